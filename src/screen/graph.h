@@ -1,0 +1,35 @@
+// The graphics layer: EGA 640 x 350 x 16 colours with pages 0 and 1, or
+// CGA 320 x 200 x 4 colours with one page. Plain software drawing into the
+// framebuffers of platform/display.h; every operation clips at the screen
+// edges and works on the active page. Rectangles include both corners.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+void OpenGraph(int16_t driver, int16_t mode);  // 1 = CGA, 3 = EGA; page 0 active and shown
+void CloseGraph();                             // back to the text screen
+void ClearDevice();                            // active page to colour 0
+void SetActivePage(int page);
+void SetVisualPage(int page);
+
+// Bytes of an image block of that rectangle in the open mode:
+// 6 + height * ceil(width / 8) * (EGA 4, CGA 2); 0 when that reaches 65536.
+uint16_t ImageSize(int x1, int y1, int x2, int y2);
+
+// Copy-mode put of an image block (layout in image_block.h). Reads nothing
+// past `size` bytes, whatever the header says; clips at the screen edges.
+void PutImage(int x, int y, const uint8_t* block, size_t size);
+
+void Bar(int x1, int y1, int x2, int y2);        // current fill style, no outline
+void Rectangle(int x1, int y1, int x2, int y2);  // 1-pixel outline, drawing colour
+void SetColor(int colour);
+void SetFillStyle(int pattern, int colour);      // pattern 0 = empty: background colour
+void SetTextStyle(int font, int direction, int size);
+void OutTextXY(int x, int y, std::string_view text);
+
+// Text style in force (font 1 falls back to font 0 at size 1 until it has
+// glyphs of its own).
+int TextFont();
+int TextSize();

@@ -1,0 +1,6 @@
+#include "shell/run_error.h"
+
+void RunError(int code, const std::string& file, const std::string& what)
+{
+    throw ProgramExit{code, file + ": " + what};
+}
