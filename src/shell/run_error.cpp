@@ -2,5 +2,5 @@
 
 void RunError(int code, const std::string& file, const std::string& what)
 {
-    throw ProgramExit{code, file + ": " + what};
+    throw ProgramExit{code, file + ": " + what, true};
 }

@@ -13,7 +13,8 @@ constexpr int ErrInvalidNumber = 106;
 // Thrown to end the program: main() catches it, shuts down, exits `code`.
 struct ProgramExit {
     int code = 0;
-    std::string message;  // for run-time errors: the plain-words second line
+    std::string message;        // printed to stderr when not empty
+    bool runtimeError = false;  // report as "Runtime error N" first
 };
 
 // Ends the program with "Runtime error N" and a line naming the file and

@@ -1,0 +1,47 @@
+// What differs between the real window and the headless run. The shared
+// platform code (keyboard buffer, mouse driver, trace, script) sits in
+// platform.cpp and calls down into one of these.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+struct PlatformOptions {
+    bool headless = false;
+    std::string inputScript;
+    std::string traceFile;
+    std::string snapshotDir = ".";
+    std::string recordFile;
+    std::string wavFile;
+    std::optional<int64_t> clockMs;  // time of day at start, ms after midnight
+    int scale = 0;                   // initial window scale, 0 = automatic
+    bool fullscreen = false;
+    bool mute = false;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Milliseconds since the program started.
+    virtual int64_t Now() = 0;
+    // Time of day at program start, ms after midnight.
+    virtual int64_t ClockAtStart() = 0;
+    // Handles whatever input is due, without waiting.
+    virtual void Pump() = 0;
+    // Lets `ms` pass (Delay), handling input meanwhile.
+    virtual void Wait(uint16_t ms) = 0;
+    // One pass of a busy-wait loop found nothing to do: let about 1 ms pass.
+    virtual void IdlePass() = 0;
+    // A blocking key read found the buffer empty: wait until input arrives.
+    virtual void WaitForInput() = 0;
+    virtual void ToneChanged(uint16_t hz) = 0;
+    virtual void MouseCaptureWanted(bool wanted) = 0;
+    // The program ends; `code` is its exit code.
+    virtual void Shutdown(int code) = 0;
+};
+
+std::unique_ptr<Backend> MakeHeadlessBackend(const PlatformOptions& options);
+std::unique_ptr<Backend> MakeSdlBackend(const PlatformOptions& options);

@@ -1,0 +1,71 @@
+// The headless backend: no window, no audio device, a virtual clock. Time
+// moves only when the game waits: a Delay advances it by exactly its length,
+// a blocking key read jumps to the next scripted event, and each pass of a
+// busy-wait loop costs one millisecond.
+#include <algorithm>
+#include <memory>
+
+#include "platform/backend.h"
+#include "platform/platform_core.h"
+#include "shell/run_error.h"
+
+namespace {
+
+constexpr int64_t DefaultClockMs = 12 * 3600 * 1000;  // 12:00:00
+
+class HeadlessBackend : public Backend {
+public:
+    explicit HeadlessBackend(const PlatformOptions& options)
+        : clockAtStart_(options.clockMs.value_or(DefaultClockMs))
+    {
+    }
+
+    int64_t Now() override { return now_; }
+    int64_t ClockAtStart() override { return clockAtStart_; }
+    void Pump() override { PlatformApplyDue(now_); }
+    void Wait(uint16_t ms) override { AdvanceTo(now_ + ms); }
+
+    void IdlePass() override
+    {
+        RequireMoreInput();
+        AdvanceTo(now_ + 1);
+    }
+
+    void WaitForInput() override
+    {
+        RequireMoreInput();
+        AdvanceTo(std::max(now_, *PlatformNextEventTime()));
+    }
+
+    void ToneChanged(uint16_t) override {}
+    void MouseCaptureWanted(bool) override {}
+    void Shutdown(int) override {}
+
+private:
+    // Events fall due one by one at their own times, so that a snapshot
+    // taken inside a long wait shows the screen of that moment.
+    void AdvanceTo(int64_t target)
+    {
+        for (auto next = PlatformNextEventTime(); next && *next <= target; next = PlatformNextEventTime()) {
+            now_ = std::max(now_, *next);
+            PlatformApplyDue(now_);
+        }
+        now_ = target;
+    }
+
+    static void RequireMoreInput()
+    {
+        if (!PlatformNextEventTime())
+            throw ProgramExit{3, "input script ended", false};
+    }
+
+    int64_t now_ = 0;
+    int64_t clockAtStart_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeHeadlessBackend(const PlatformOptions& options)
+{
+    return std::make_unique<HeadlessBackend>(options);
+}

@@ -1,0 +1,338 @@
+// The services of platform.h on top of a backend: the keyboard buffer, the
+// mouse driver's state, the input script, the trace and the recorder.
+#include "platform/platform.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/display.h"
+#include "platform/platform_core.h"
+#include "platform/png_file.h"
+#include "platform/script.h"
+#include "platform/trace.h"
+#include "shell/run_error.h"
+
+namespace {
+
+// The BIOS buffer held 15 keystrokes; one more does no harm.
+constexpr size_t KeyBufferSize = 16;
+// Polls in a row, with no sound, wait or key read between them, after which
+// a key-waiting test counts as a pass of a busy-wait loop. The sounds make
+// at most five tests in a row.
+constexpr int BusyLoopPolls = 8;
+
+struct Keystroke {
+    uint8_t code;
+    bool extended;
+};
+
+struct MouseDriver {
+    bool inUse = false;
+    int x = 320;
+    int y = 100;
+    uint16_t buttons = 0;
+};
+
+struct Core {
+    PlatformOptions options;
+    std::unique_ptr<Backend> backend;
+    Script script;
+    size_t nextEvent = 0;
+    std::deque<Keystroke> keys;
+    bool secondCodePending = false;
+    uint8_t secondCode = 0;
+    MouseDriver mouse;
+    int pollStreak = 0;
+    bool timeReadInStreak = false;
+    FILE* record = nullptr;
+};
+
+Core core;
+
+int64_t Now() { return core.backend->Now(); }
+
+void Activity()
+{
+    core.pollStreak = 0;
+    core.timeReadInStreak = false;
+}
+
+void Record(const std::string& what)
+{
+    if (core.record)
+        std::fprintf(core.record, "%lld %s\n", static_cast<long long>(Now()), what.c_str());
+}
+
+void PushKeystroke(uint8_t code, bool extended)
+{
+    if (core.keys.size() < KeyBufferSize)
+        core.keys.push_back({code, extended});
+}
+
+int MouseMaxY() { return TheDisplay().mode == ScreenMode::Ega ? 349 : 199; }
+
+void WriteSnapshot(const std::string& name)
+{
+    RgbImage image;
+    RenderShown(TheDisplay(), image);
+    const std::string path = (std::filesystem::path(core.options.snapshotDir) / (name + ".png")).string();
+    if (!WritePng(path, image))
+        std::fprintf(stderr, "cannot write snapshot %s\n", path.c_str());
+}
+
+void ApplyEvent(const ScriptEvent& event)
+{
+    switch (event.kind) {
+    case ScriptEventKind::Key:
+        PushKeystroke(event.code, event.extended);
+        break;
+    case ScriptEventKind::MouseMove:
+        PlatformMouseMotion(event.dx, event.dy);
+        break;
+    case ScriptEventKind::MousePress:
+    case ScriptEventKind::MouseRelease:
+        PlatformMouseButton(event.button, event.kind == ScriptEventKind::MousePress);
+        break;
+    case ScriptEventKind::Snap:
+        WriteSnapshot(event.name);
+        break;
+    case ScriptEventKind::Close:
+        PlatformClose();
+    }
+}
+
+bool LoadScript(const std::string& path, std::string& error)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read input script " + path;
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string why;
+    if (!ParseScript(text.str(), core.script, why)) {
+        error = path + ": " + why;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// --- Start and stop -----------------------------------------------------
+
+bool PlatformStart(const PlatformOptions& options, std::string& error)
+{
+    core = Core{};
+    core.options = options;
+    if (!options.inputScript.empty() && !LoadScript(options.inputScript, error))
+        return false;
+    if (options.headless && options.inputScript.empty()) {
+        error = "--headless needs an input script (--input FILE)";
+        return false;
+    }
+    if (!core.options.clockMs)
+        core.options.clockMs = core.script.clockMs;
+    if (!options.traceFile.empty() && !TraceOpen(options.traceFile)) {
+        error = "cannot write trace " + options.traceFile;
+        return false;
+    }
+    if (!options.recordFile.empty()) {
+        core.record = std::fopen(options.recordFile.c_str(), "w");
+        if (!core.record) {
+            error = "cannot write " + options.recordFile;
+            return false;
+        }
+    }
+    DisplaySetText();
+    core.backend = options.headless ? MakeHeadlessBackend(core.options) : MakeSdlBackend(core.options);
+    if (!core.backend) {
+        error = "cannot open the window";
+        return false;
+    }
+    if (core.record)
+        std::fprintf(core.record, "clock %s\n", FormatClock(core.backend->ClockAtStart()).c_str());
+    return true;
+}
+
+void PlatformStop(int exitCode)
+{
+    if (!core.backend)
+        return;
+    TraceLine(Now(), "exit " + std::to_string(exitCode));
+    core.backend->Shutdown(exitCode);
+    core.backend.reset();
+    TraceClose();
+    if (core.record)
+        std::fclose(core.record);
+    core.record = nullptr;
+}
+
+// --- Backend side ---------------------------------------------------------
+
+void PlatformApplyDue(int64_t now)
+{
+    while (core.nextEvent < core.script.events.size() && core.script.events[core.nextEvent].time <= now)
+        ApplyEvent(core.script.events[core.nextEvent++]);
+}
+
+std::optional<int64_t> PlatformNextEventTime()
+{
+    if (core.nextEvent < core.script.events.size())
+        return core.script.events[core.nextEvent].time;
+    return std::nullopt;
+}
+
+void PlatformPushKey(uint8_t code, bool extended)
+{
+    Record("key " + FormatKey(code, extended));
+    PushKeystroke(code, extended);
+}
+
+void PlatformMouseMotion(int dx, int dy)
+{
+    if (dx == 0 && dy == 0)
+        return;
+    if (core.record && core.mouse.inUse)
+        Record("mouse move " + std::to_string(dx) + " " + std::to_string(dy));
+    core.mouse.x = std::clamp(core.mouse.x + dx, 0, 639);
+    core.mouse.y = std::clamp(core.mouse.y + dy, 0, MouseMaxY());
+}
+
+void PlatformMouseButton(int button, bool down)
+{
+    const uint16_t bit = static_cast<uint16_t>(1u << button);
+    const uint16_t before = core.mouse.buttons;
+    core.mouse.buttons = static_cast<uint16_t>(down ? before | bit : before & ~bit);
+    if (core.record && core.mouse.inUse && before != core.mouse.buttons)
+        Record(std::string("mouse ") + (down ? "press " : "release ") + (button == 0 ? "left" : "right"));
+}
+
+void PlatformClose()
+{
+    Record("close");
+    throw ProgramExit{0, "", false};
+}
+
+void PlatformScreenshot()
+{
+    std::error_code ec;
+    std::filesystem::create_directories("screenshots", ec);
+    for (int n = 1; n < 10000; ++n) {
+        char name[64];
+        std::snprintf(name, sizeof name, "screenshots/talvoro%04d.png", n);
+        if (!std::filesystem::exists(name, ec)) {
+            RgbImage image;
+            RenderShown(TheDisplay(), image);
+            if (!WritePng(name, image))
+                std::fprintf(stderr, "cannot write %s\n", name);
+            return;
+        }
+    }
+}
+
+bool PlatformMouseInUse() { return core.mouse.inUse; }
+
+// --- Keyboard ---------------------------------------------------------------
+
+bool KeyPressed()
+{
+    core.backend->Pump();
+    if (core.secondCodePending || !core.keys.empty())
+        return true;
+    if (++core.pollStreak >= BusyLoopPolls && !core.timeReadInStreak)
+        core.backend->IdlePass();
+    return false;
+}
+
+uint8_t ReadKey()
+{
+    Activity();
+    uint8_t code = 0;
+    if (core.secondCodePending) {
+        core.secondCodePending = false;
+        code = core.secondCode;
+    } else {
+        core.backend->Pump();
+        while (core.keys.empty())
+            core.backend->WaitForInput();
+        const Keystroke key = core.keys.front();
+        core.keys.pop_front();
+        code = key.extended ? 0 : key.code;
+        core.secondCodePending = key.extended;
+        core.secondCode = key.code;
+    }
+    TraceLine(Now(), "key " + std::to_string(code));
+    return code;
+}
+
+// --- Speaker and time ---------------------------------------------------------
+
+void Sound(uint16_t hz)
+{
+    Activity();
+    TraceLine(Now(), "tone " + std::to_string(hz));
+    core.backend->ToneChanged(hz);
+}
+
+void NoSound()
+{
+    Activity();
+    TraceLine(Now(), "silent");
+    core.backend->ToneChanged(0);
+}
+
+void Delay(uint16_t ms)
+{
+    Activity();
+    core.backend->Wait(ms);
+}
+
+void GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& hundredths)
+{
+    ++core.pollStreak;
+    core.timeReadInStreak = true;
+    core.backend->IdlePass();
+    const int64_t ms = (core.backend->ClockAtStart() + Now()) % (24 * 3600 * 1000LL);
+    hour = static_cast<uint16_t>(ms / 3600000);
+    minute = static_cast<uint16_t>(ms / 60000 % 60);
+    second = static_cast<uint16_t>(ms / 1000 % 60);
+    hundredths = static_cast<uint16_t>(ms % 1000 / 10);
+}
+
+// --- Mouse driver ---------------------------------------------------------------
+
+void MouseDriverReset()
+{
+    core.mouse = MouseDriver{true, 320, 100, core.mouse.buttons};
+    core.backend->MouseCaptureWanted(true);
+}
+
+void MouseDriverRead(uint16_t& buttons, uint16_t& x, uint16_t& y)
+{
+    core.backend->Pump();
+    buttons = core.mouse.buttons;
+    x = static_cast<uint16_t>(core.mouse.x);
+    y = static_cast<uint16_t>(core.mouse.y);
+}
+
+void MouseDriverSetPosition(uint16_t x, uint16_t y)
+{
+    core.mouse.x = std::clamp<int>(x, 0, 639);
+    core.mouse.y = std::clamp<int>(y, 0, MouseMaxY());
+}
+
+// --- Display notifications --------------------------------------------------------
+
+void DisplayModeChanged()
+{
+    static const char* const names[] = {"text", "cga", "ega"};
+    TraceLine(Now(), std::string("mode ") + names[static_cast<int>(TheDisplay().mode)]);
+}
+
+void DisplayPageShown() { TraceLine(Now(), "show " + std::to_string(TheDisplay().visualPage)); }

@@ -1,0 +1,29 @@
+// The platform's shared core, as seen by main(), the backends and tests.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/backend.h"
+
+// Starts the platform with a backend chosen by the options. Returns false
+// with a message when an option's file cannot be used.
+bool PlatformStart(const PlatformOptions& options, std::string& error);
+// Ends it: traces the exit, writes outputs, closes the window.
+void PlatformStop(int exitCode);
+
+// --- For the backends ---------------------------------------------------
+// Applies the script's events that are due at `now` (ms since start).
+void PlatformApplyDue(int64_t now);
+// Time of the next script event not yet applied.
+std::optional<int64_t> PlatformNextEventTime();
+// Real input from the window.
+void PlatformPushKey(uint8_t code, bool extended);
+void PlatformMouseMotion(int dx, int dy);
+void PlatformMouseButton(int button, bool down);
+[[noreturn]] void PlatformClose();
+// Writes a numbered screenshot into screenshots/ of the working folder.
+void PlatformScreenshot();
+// Whether the game has asked for the mouse (the driver was reset).
+bool PlatformMouseInUse();

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+#include "platform/display.h"
+
+// Writes an RGB PNG (through a temporary file renamed into place).
+bool WritePng(const std::string& path, const RgbImage& image);

@@ -1,0 +1,38 @@
+// Scripts of timed input: one event per line, "T kind args", T in ms since
+// program start, never decreasing; '#' starts a comment. An optional line
+// "clock HH:MM:SS[.mmm]" gives the time of day at start.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class ScriptEventKind { Key, MouseMove, MousePress, MouseRelease, Snap, Close };
+
+struct ScriptEvent {
+    int64_t time = 0;
+    ScriptEventKind kind = ScriptEventKind::Key;
+    uint8_t code = 0;       // key code, or second code when `extended`
+    bool extended = false;  // a key without character: 0, then `code`
+    int dx = 0;             // mouse move
+    int dy = 0;
+    int button = 0;         // 0 left, 1 right
+    std::string name;       // snapshot name
+};
+
+struct Script {
+    std::vector<ScriptEvent> events;
+    std::optional<int64_t> clockMs;
+};
+
+// Parses a whole script. On a fault returns false with "line N: what".
+bool ParseScript(std::string_view text, Script& script, std::string& error);
+
+// "HH:MM:SS" or "HH:MM:SS.mmm" to ms after midnight.
+std::optional<int64_t> ParseClock(std::string_view text);
+std::string FormatClock(int64_t ms);
+
+// The script spelling of a key, as "key" takes it.
+std::string FormatKey(uint8_t code, bool extended);

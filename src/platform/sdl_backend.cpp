@@ -1,0 +1,213 @@
+// The real backend: an SDL2 window, keyboard and mouse, the audio device,
+// and the real clock. Every wait handles window events, so the window
+// stays responsive whatever the game is doing.
+#include <SDL.h>
+
+#include <chrono>
+#include <ctime>
+#include <memory>
+
+#include "platform/backend.h"
+#include "platform/keymap.h"
+#include "platform/platform_core.h"
+#include "platform/sdl_audio.h"
+#include "platform/sdl_video.h"
+
+namespace {
+
+// A change of the screen is shown at the next wait or poll, but not more
+// often than this, so that a burst of drawing costs one present.
+constexpr int64_t MinPresentIntervalUs = 4000;
+
+class SdlBackend : public Backend {
+public:
+    explicit SdlBackend(const PlatformOptions& options) : options_(options) {}
+
+    bool Open()
+    {
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+            return false;
+        start_ = SDL_GetPerformanceCounter();
+        clockAtStart_ = options_.clockMs ? *options_.clockMs : WallClockMs();
+        if (!video_.Open(options_.scale, options_.fullscreen))
+            return false;
+        SDL_StartTextInput();
+        audio_.Open(options_.mute, options_.wavFile);
+        return true;
+    }
+
+    int64_t Now() override { return NowUs() / 1000; }
+    int64_t ClockAtStart() override { return clockAtStart_; }
+
+    void Pump() override
+    {
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            Handle(event);
+        PlatformApplyDue(Now());
+        MaybePresent();
+    }
+
+    void Wait(uint16_t ms) override
+    {
+        const int64_t end = audio_.DelayEnd(NowUs(), ms);
+        for (;;) {
+            Pump();
+            const int64_t left = end - NowUs();
+            if (left <= 0)
+                return;
+            if (left > 1500)
+                SDL_WaitEventTimeout(nullptr, static_cast<int>((left - 500) / 1000));
+            else
+                SDL_Delay(0);
+        }
+    }
+
+    void IdlePass() override
+    {
+        MaybePresent();
+        SDL_WaitEventTimeout(nullptr, 1);
+        Pump();
+    }
+
+    void WaitForInput() override
+    {
+        video_.PresentIfChanged();
+        SDL_WaitEventTimeout(nullptr, 10);
+        Pump();
+    }
+
+    void ToneChanged(uint16_t hz) override { audio_.Tone(NowUs(), hz); }
+
+    void MouseCaptureWanted(bool wanted) override
+    {
+        mouseWanted_ = wanted;
+        SetCapture(wanted);
+    }
+
+    void Shutdown(int) override
+    {
+        audio_.Close();
+        video_.Close();
+        SDL_Quit();
+    }
+
+private:
+    static int64_t WallClockMs()
+    {
+        using namespace std::chrono;
+        const auto now = system_clock::now();
+        const std::time_t t = system_clock::to_time_t(now);
+        std::tm local{};
+        localtime_r(&t, &local);
+        const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+        return ((local.tm_hour * 60LL + local.tm_min) * 60 + local.tm_sec) * 1000 + ms;
+    }
+
+    int64_t NowUs() const
+    {
+        const Uint64 ticks = SDL_GetPerformanceCounter() - start_;
+        return static_cast<int64_t>(ticks * 1000000 / SDL_GetPerformanceFrequency());
+    }
+
+    void MaybePresent()
+    {
+        const int64_t now = NowUs();
+        if (now - lastPresentUs_ < MinPresentIntervalUs)
+            return;
+        lastPresentUs_ = now;
+        video_.PresentIfChanged();
+    }
+
+    void SetCapture(bool on)
+    {
+        captured_ = on;
+        SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
+    }
+
+    void Handle(const SDL_Event& event)
+    {
+        switch (event.type) {
+        case SDL_QUIT:
+            PlatformClose();
+        case SDL_KEYDOWN:
+            HandleKey(event.key.keysym);
+            break;
+        case SDL_TEXTINPUT:
+            if (!(SDL_GetModState() & (KMOD_CTRL | KMOD_ALT)))
+                for (uint8_t code : Cp437FromUtf8(event.text.text))
+                    PlatformPushKey(code, false);
+            break;
+        case SDL_MOUSEMOTION:
+            if (captured_)
+                PlatformMouseMotion(event.motion.xrel, event.motion.yrel);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            HandleButton(event.button);
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && captured_)
+                SetCapture(false);
+            video_.Present();
+            break;
+        default:
+            break;
+        }
+    }
+
+    void HandleKey(const SDL_Keysym& key)
+    {
+        const bool alt = key.mod & KMOD_ALT;
+        const bool ctrl = key.mod & KMOD_CTRL;
+        if (alt && (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER)) {
+            video_.ToggleFullscreen();
+            return;
+        }
+        if (ctrl && key.sym == SDLK_F5) {
+            PlatformScreenshot();
+            return;
+        }
+        if (ctrl && key.sym == SDLK_F10) {
+            SetCapture(false);
+            return;
+        }
+        KeyCode code;
+        if (TranslateKeyDown(key.sym, key.mod, code))
+            PlatformPushKey(code.code, code.extended);
+    }
+
+    void HandleButton(const SDL_MouseButtonEvent& button)
+    {
+        if (button.button != SDL_BUTTON_LEFT && button.button != SDL_BUTTON_RIGHT)
+            return;
+        const bool down = button.type == SDL_MOUSEBUTTONDOWN;
+        if (mouseWanted_ && !captured_) {
+            // The click that takes the pointer back is not a game click.
+            if (down)
+                SetCapture(true);
+            return;
+        }
+        PlatformMouseButton(button.button == SDL_BUTTON_LEFT ? 0 : 1, down);
+    }
+
+    PlatformOptions options_;
+    SdlVideo video_;
+    SdlAudio audio_;
+    Uint64 start_ = 0;
+    int64_t clockAtStart_ = 0;
+    int64_t lastPresentUs_ = 0;
+    bool mouseWanted_ = false;
+    bool captured_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeSdlBackend(const PlatformOptions& options)
+{
+    auto backend = std::make_unique<SdlBackend>(options);
+    if (!backend->Open())
+        return nullptr;
+    return backend;
+}

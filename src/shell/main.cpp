@@ -1,0 +1,62 @@
+// Program entry: the command line, the platform, the game, and the way out
+// (a normal end, a closed window, or a run-time error).
+#include <cstdio>
+#include <new>
+
+#include "platform/platform_core.h"
+#include "shell/options.h"
+#include "shell/run_error.h"
+#include "shell/startup.h"
+
+namespace {
+
+constexpr int ExitUsage = 64;
+constexpr int ErrHeapOverflow = 203;
+
+int RunGame()
+{
+    try {
+        RunProgram();
+        return 0;
+    } catch (const ProgramExit& exit) {
+        PlatformStop(exit.code);
+        if (exit.runtimeError)
+            std::fprintf(stderr, "Runtime error %d\n", exit.code);
+        if (!exit.message.empty())
+            std::fprintf(stderr, "%s\n", exit.message.c_str());
+        return exit.code;
+    } catch (const std::bad_alloc&) {
+        PlatformStop(ErrHeapOverflow);
+        std::fprintf(stderr, "Runtime error %d\nout of memory\n", ErrHeapOverflow);
+        return ErrHeapOverflow;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    PlatformOptions options;
+    std::string error;
+    switch (ParseOptions(argc, argv, options, error)) {
+    case OptionsResult::Help:
+        std::fputs(UsageText(), stdout);
+        return 0;
+    case OptionsResult::Version:
+        std::printf("talvoro %s\n", TALVORO_VERSION);
+        return 0;
+    case OptionsResult::Error:
+        std::fprintf(stderr, "talvoro: %s\n%s", error.c_str(), UsageText());
+        return ExitUsage;
+    case OptionsResult::Run:
+        break;
+    }
+    if (!PlatformStart(options, error)) {
+        std::fprintf(stderr, "talvoro: %s\n", error.c_str());
+        return ExitUsage;
+    }
+    const int code = RunGame();
+    if (code == 0)
+        PlatformStop(0);
+    return code;
+}

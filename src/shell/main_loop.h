@@ -1,0 +1,9 @@
+#pragma once
+
+// High scores, mouse and pictures, once the screen is open.
+void StartUpAfterDialog();
+// One game after the other, each after the title sequence, until the
+// player leaves from the title screen.
+void MainLoop();
+// The fields of a new game, in the order the main loop sets them.
+void ResetForNewGame();

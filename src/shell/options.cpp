@@ -1,0 +1,90 @@
+#include "shell/options.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "platform/script.h"
+
+const char* UsageText()
+{
+    return "Usage: talvoro [options]\n"
+           "Without options, starts the game in a window.\n"
+           "\n"
+           "  --headless          run without window or sound, on a virtual clock (needs --input)\n"
+           "  --input FILE        play a script of timed input\n"
+           "  --trace FILE        write one line per event (tones, keys, pages, modes, exit)\n"
+           "  --snapshots DIR     where the script's snap lines write PNG files (default .)\n"
+           "  --clock HH:MM:SS    time of day at which the virtual clock starts (default 12:00:00)\n"
+           "  --record FILE       write the player's input as a script that --input replays\n"
+           "  --wav FILE          write what the speaker plays as a 16-bit mono WAV file\n"
+           "  --scale N           window size, N times 640 x 480\n"
+           "  --fullscreen        start in fullscreen (Alt+Enter toggles)\n"
+           "  --mute              keep the sound's timing, make no sound\n"
+           "  --version           print the version\n"
+           "  --help              print this text\n"
+           "\n"
+           "Script lines: \"T key K\", \"T mouse move DX DY\", \"T mouse press|release left|right\",\n"
+           "\"T snap NAME\", \"T close\"; T in ms since start; '#' starts a comment.\n";
+}
+
+OptionsResult ParseOptions(int argc, char** argv, PlatformOptions& options, std::string& error)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs a value";
+                return false;
+            }
+            into = argv[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--help" || arg == "-h")
+            return OptionsResult::Help;
+        if (arg == "--version")
+            return OptionsResult::Version;
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (arg == "--mute") {
+            options.mute = true;
+        } else if (arg == "--input") {
+            if (!value(options.inputScript))
+                return OptionsResult::Error;
+        } else if (arg == "--trace") {
+            if (!value(options.traceFile))
+                return OptionsResult::Error;
+        } else if (arg == "--snapshots") {
+            if (!value(options.snapshotDir))
+                return OptionsResult::Error;
+        } else if (arg == "--record") {
+            if (!value(options.recordFile))
+                return OptionsResult::Error;
+        } else if (arg == "--wav") {
+            if (!value(options.wavFile))
+                return OptionsResult::Error;
+        } else if (arg == "--clock") {
+            if (!value(text))
+                return OptionsResult::Error;
+            options.clockMs = ParseClock(text);
+            if (!options.clockMs) {
+                error = "--clock takes HH:MM:SS";
+                return OptionsResult::Error;
+            }
+        } else if (arg == "--scale") {
+            if (!value(text))
+                return OptionsResult::Error;
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), options.scale);
+            if (ec != std::errc() || end != text.data() + text.size() || options.scale < 1 || options.scale > 16) {
+                error = "--scale takes a whole number from 1 to 16";
+                return OptionsResult::Error;
+            }
+        } else {
+            error = "unknown option " + std::string(arg);
+            return OptionsResult::Error;
+        }
+    }
+    return OptionsResult::Run;
+}

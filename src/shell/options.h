@@ -1,0 +1,12 @@
+// The command line. With no arguments the program is just the game; the
+// options serve tests, demos and scripting.
+#pragma once
+
+#include <string>
+
+#include "platform/backend.h"
+
+enum class OptionsResult { Run, Help, Version, Error };
+
+OptionsResult ParseOptions(int argc, char** argv, PlatformOptions& options, std::string& error);
+const char* UsageText();

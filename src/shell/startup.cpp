@@ -1,0 +1,62 @@
+#include "shell/startup.h"
+
+#include <string_view>
+
+#include "platform/platform.h"
+#include "screen/graph.h"
+#include "shell/game_state.h"
+#include "shell/main_loop.h"
+
+namespace {
+
+// Writes one dialog line; `gapBelow` leaves one empty screen line after it.
+void DialogLine(std::string_view text, bool gapBelow)
+{
+    TextWrite(text);
+    if (gapBelow)
+        TextWrite("\n");
+    TextWrite("\r\n");
+}
+
+// Reads codes until one is '1' or '2'; every other code is dropped.
+uint8_t ReadOneOrTwo()
+{
+    do {
+        gs.lastKey = ReadKey();
+    } while (gs.lastKey != '1' && gs.lastKey != '2');
+    return gs.lastKey;
+}
+
+}  // namespace
+
+void HideTextCursor() { SetCursorShape(HiddenCursorShape); }
+
+void AskConfiguration()
+{
+    HideTextCursor();
+    TextClear();
+    DialogLine("               TALVORO ", true);
+    DialogLine(" Bitte w\x84hlen Sie ihre Konfiguration:", true);
+    DialogLine(" (1) CGA-Grafikkarte ( 320 x 200,  4 Farben )", false);
+    DialogLine(" (2) EGA-Grafikkarte ( 640 x 350, 16 Farben )", true);
+    if (ReadOneOrTwo() == '1') {
+        gs.graphDriver = DriverCga;
+        gs.graphMode = 1;
+    } else {
+        gs.graphDriver = DriverEga;
+        gs.graphMode = 1;
+    }
+    DialogLine(" (1) Microsoft kompatible Maus und Tastatur ", false);
+    DialogLine(" (2) nur Tastatur ", true);
+    gs.mouseEnabled = ReadOneOrTwo() == '1' ? 1 : 0;
+    OpenGraph(gs.graphDriver, gs.graphMode);
+}
+
+void RunProgram()
+{
+    AskConfiguration();
+    StartUpAfterDialog();
+    MainLoop();
+    CloseGraph();
+    TextMode();
+}

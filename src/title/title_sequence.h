@@ -1,0 +1,5 @@
+#pragma once
+
+// Before every game: the title, the high scores and the tunes until a key;
+// Esc sets quitRequested.
+void TitleSequence();

@@ -1,0 +1,233 @@
+// The graphics layer: clipping, pages, image blocks and text, checked on
+// the framebuffers directly.
+#include <gtest/gtest.h>
+
+#include "platform/display.h"
+#include "screen/graph.h"
+#include "screen/image_block.h"
+#include "test_platform.h"
+
+namespace {
+
+uint8_t Pixel(int page, int x, int y)
+{
+    const Display& d = TheDisplay();
+    return d.pages[page][static_cast<size_t>(y) * d.width + x];
+}
+
+int CountColour(int page, uint8_t colour)
+{
+    int n = 0;
+    for (uint8_t p : TheDisplay().pages[page])
+        n += p == colour;
+    return n;
+}
+
+class GraphTest : public ::testing::Test {
+protected:
+    void Open(int16_t driver)
+    {
+        OpenGraph(driver, 1);
+        SetFillStyle(1, 5 & (driver == 3 ? 15 : 3));
+    }
+    HeadlessPlatform platform_;
+};
+
+TEST_F(GraphTest, OpenSetsSizeAndPages)
+{
+    Open(3);
+    EXPECT_EQ(TheDisplay().width, 640);
+    EXPECT_EQ(TheDisplay().height, 350);
+    EXPECT_EQ(TheDisplay().pageCount, 2);
+    Open(1);
+    EXPECT_EQ(TheDisplay().width, 320);
+    EXPECT_EQ(TheDisplay().height, 200);
+    EXPECT_EQ(TheDisplay().pageCount, 1);
+}
+
+TEST_F(GraphTest, BarIsClippedAtEveryEdge)
+{
+    Open(1);
+    SetFillStyle(1, 2);
+    Bar(310, 190, 320, 200);   // one past the right and bottom edges
+    EXPECT_EQ(CountColour(0, 2), 10 * 10);
+    Bar(-5, -5, 1, 1);
+    EXPECT_EQ(Pixel(0, 0, 0), 2);
+    EXPECT_EQ(Pixel(0, 1, 1), 2);
+    EXPECT_EQ(Pixel(0, 2, 2), 0);
+    Bar(400, 0, 500, 10);      // wholly off the screen: nothing
+    EXPECT_EQ(CountColour(0, 2), 100 + 4);
+}
+
+TEST_F(GraphTest, EmptyFillErasesToBackground)
+{
+    Open(3);
+    SetFillStyle(1, 9);
+    Bar(0, 0, 9, 9);
+    SetFillStyle(0, 0);
+    Bar(2, 2, 7, 7);
+    EXPECT_EQ(Pixel(0, 1, 1), 9);
+    EXPECT_EQ(Pixel(0, 2, 2), 0);
+    EXPECT_EQ(Pixel(0, 7, 7), 0);
+    EXPECT_EQ(Pixel(0, 8, 8), 9);
+}
+
+TEST_F(GraphTest, RectangleIsAnOutlineIncludingBothCorners)
+{
+    Open(3);
+    SetColor(15);
+    Rectangle(10, 20, 78, 72);
+    EXPECT_EQ(Pixel(0, 10, 20), 15);
+    EXPECT_EQ(Pixel(0, 78, 72), 15);
+    EXPECT_EQ(Pixel(0, 78, 20), 15);
+    EXPECT_EQ(Pixel(0, 10, 72), 15);
+    EXPECT_EQ(Pixel(0, 11, 21), 0);
+    EXPECT_EQ(CountColour(0, 15), 2 * 69 + 2 * 51);
+}
+
+TEST_F(GraphTest, DrawingGoesToTheActivePageAndOnlyTheVisualOneIsShown)
+{
+    Open(3);
+    SetActivePage(1);
+    SetFillStyle(1, 4);
+    Bar(0, 0, 639, 349);
+    EXPECT_EQ(CountColour(0, 4), 0);
+    EXPECT_EQ(CountColour(1, 4), 640 * 350);
+    RgbImage shown;
+    RenderShown(TheDisplay(), shown);
+    EXPECT_EQ(shown.pixels[0], 0x000000u);
+    SetVisualPage(1);
+    RenderShown(TheDisplay(), shown);
+    EXPECT_EQ(shown.pixels[0], 0xAA0000u);
+    ClearDevice();
+    EXPECT_EQ(CountColour(1, 4), 0);
+}
+
+TEST_F(GraphTest, CgaHasOnePage)
+{
+    Open(1);
+    SetActivePage(1);
+    SetVisualPage(1);
+    EXPECT_EQ(TheDisplay().activePage, 0);
+    EXPECT_EQ(TheDisplay().visualPage, 0);
+}
+
+struct SizeCase {
+    int16_t driver;
+    int x1, y1, x2, y2;
+    uint16_t bytes;
+};
+
+class ImageSizeTest : public GraphTest, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(ImageSizeTest, FollowsTheFormula)
+{
+    const SizeCase& c = GetParam();
+    Open(c.driver);
+    EXPECT_EQ(ImageSize(c.x1, c.y1, c.x2, c.y2), c.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ImageSizeTest,
+                         ::testing::Values(SizeCase{3, 0, 0, 68, 56, 6 + 57 * 9 * 4},
+                                           SizeCase{3, 0, 0, 150, 349, 6 + 350 * 19 * 4},
+                                           SizeCase{3, 0, 79, 639, 174, 6 + 96 * 80 * 4},
+                                           SizeCase{3, 0, 0, 639, 174, 56006},
+                                           SizeCase{3, 0, 0, 639, 349, 0},  // 112006 bytes
+                                           SizeCase{3, 0, 0, 7, 0, 10},
+                                           SizeCase{1, 0, 0, 35, 33, 6 + 34 * 5 * 2},
+                                           SizeCase{1, 0, 0, 319, 199, 16006}));
+
+std::vector<uint8_t> Pattern(int w, int h, int colours)
+{
+    std::vector<uint8_t> p(static_cast<size_t>(w) * h);
+    for (int i = 0; i < w * h; ++i)
+        p[i] = static_cast<uint8_t>((i * 7 + i / w) % colours);
+    return p;
+}
+
+TEST_F(GraphTest, PutImageCopiesEveryPixelInBothLayouts)
+{
+    for (int16_t driver : {int16_t{3}, int16_t{1}}) {
+        Open(driver);
+        const int colours = driver == 3 ? 16 : 4;
+        const int factor = driver == 3 ? EgaImageFactor : CgaImageFactor;
+        const auto pixels = Pattern(37, 11, colours);
+        const auto block = EncodeImage(37, 11, pixels.data(), factor);
+        EXPECT_EQ(block.size(), ImageSize(0, 0, 36, 10));
+        PutImage(5, 6, block.data(), block.size());
+        for (int y = 0; y < 11; ++y)
+            for (int x = 0; x < 37; ++x)
+                ASSERT_EQ(Pixel(0, 5 + x, 6 + y), pixels[static_cast<size_t>(y) * 37 + x]) << x << "," << y;
+        EXPECT_EQ(Pixel(0, 4, 6), 0);
+        EXPECT_EQ(Pixel(0, 42, 6), 0);
+    }
+}
+
+TEST_F(GraphTest, PutImageClipsAtTheEdges)
+{
+    Open(1);
+    std::vector<uint8_t> white(20 * 20, 3);
+    const auto block = EncodeImage(20, 20, white.data(), CgaImageFactor);
+    PutImage(310, 190, block.data(), block.size());
+    PutImage(-10, -10, block.data(), block.size());
+    EXPECT_EQ(CountColour(0, 3), 100 + 100);
+    EXPECT_EQ(Pixel(0, 319, 199), 3);
+    EXPECT_EQ(Pixel(0, 9, 9), 3);
+}
+
+TEST_F(GraphTest, PutImageNeverReadsPastTheBlock)
+{
+    Open(3);
+    // A header that claims 640 x 350 on a block holding two rows and a bit:
+    // only the two whole rows are drawn.
+    std::vector<uint8_t> block(4 + 2 * 320 + 7, 0xFF);
+    block[0] = 0x7F;
+    block[1] = 0x02;
+    block[2] = 0x5D;
+    block[3] = 0x01;
+    PutImage(0, 0, block.data(), block.size());
+    EXPECT_EQ(CountColour(0, 15), 2 * 640);
+    PutImage(0, 10, block.data(), 3);   // not even a header
+    PutImage(0, 10, nullptr, 100);
+    EXPECT_EQ(CountColour(0, 15), 2 * 640);
+}
+
+TEST_F(GraphTest, TextIsDrawnScaledInTheDrawingColourOnly)
+{
+    Open(3);
+    SetFillStyle(1, 1);
+    Bar(0, 0, 100, 40);
+    SetColor(14);
+    SetTextStyle(0, 0, 2);
+    OutTextXY(10, 10, "00035");
+    const int set = CountColour(0, 14);
+    EXPECT_GT(set, 0);
+    EXPECT_EQ(set % 4, 0);   // every glyph pixel became a 2 x 2 block
+    for (int y = 0; y < 350; ++y)
+        for (int x = 0; x < 640; ++x)
+            if (Pixel(0, x, y) == 14) {
+                ASSERT_GE(x, 10);
+                ASSERT_LT(x, 10 + 5 * 16);
+                ASSERT_GE(y, 10);
+                ASSERT_LT(y, 26);
+            }
+    EXPECT_EQ(Pixel(0, 0, 0), 1);   // the background is left alone
+}
+
+TEST_F(GraphTest, FontOneFallsBackToFontZeroAtSizeOne)
+{
+    Open(1);
+    SetTextStyle(1, 0, 0);
+    EXPECT_EQ(TextSize(), 1);
+    SetColor(1);
+    OutTextXY(0, 0, "A");
+    int width = 0;
+    for (int x = 0; x < 320; ++x)
+        for (int y = 0; y < 200; ++y)
+            if (Pixel(0, x, y) == 1)
+                width = std::max(width, x + 1);
+    EXPECT_GT(width, 0);
+    EXPECT_LE(width, 8);
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include "test_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <unistd.h>
+
+#include "platform/platform_core.h"
+#include "platform/trace.h"
+#include "shell/game_state.h"
+#include "shell/run_error.h"
+#include "shell/startup.h"
+
+std::filesystem::path MakeTempDir()
+{
+    static std::atomic<int> counter{0};
+    auto dir = std::filesystem::temp_directory_path() /
+               ("talvoro-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+std::vector<std::string> ReadLines(const std::filesystem::path& path)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+HeadlessPlatform::HeadlessPlatform(const std::string& script, PlatformOptions options) : dir_(MakeTempDir())
+{
+    ResetGameState();
+    std::ofstream(dir_ / "input.txt") << script;
+    options.headless = true;
+    options.inputScript = (dir_ / "input.txt").string();
+    options.traceFile = (dir_ / "trace.txt").string();
+    if (options.snapshotDir == ".")
+        options.snapshotDir = dir_.string();
+    std::string error;
+    running_ = PlatformStart(options, error);
+    EXPECT_TRUE(running_) << error;
+}
+
+HeadlessPlatform::~HeadlessPlatform()
+{
+    if (running_)
+        PlatformStop(0);
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+}
+
+void HeadlessPlatform::Stop(int code)
+{
+    if (running_)
+        PlatformStop(code);
+    running_ = false;
+}
+
+std::vector<std::string> HeadlessPlatform::Trace() const
+{
+    TraceFlush();
+    return ReadLines(dir_ / "trace.txt");
+}
+
+int RunProgramInProcess(HeadlessPlatform& platform, std::string* message)
+{
+    int code = 0;
+    try {
+        RunProgram();
+    } catch (const ProgramExit& exit) {
+        code = exit.code;
+        if (message)
+            *message = exit.message;
+    }
+    platform.Stop(code);
+    return code;
+}
+
+TempWorkingDir::TempWorkingDir() : dir_(MakeTempDir()), previous_(std::filesystem::current_path())
+{
+    std::filesystem::current_path(dir_);
+}
+
+TempWorkingDir::~TempWorkingDir()
+{
+    std::filesystem::current_path(previous_);
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+}

@@ -1,0 +1,47 @@
+// Runs the headless platform inside the test process: a script of timed
+// input, the virtual clock, and the trace read back as lines.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+
+class HeadlessPlatform {
+public:
+    explicit HeadlessPlatform(const std::string& script = "", PlatformOptions options = {});
+    ~HeadlessPlatform();
+    HeadlessPlatform(const HeadlessPlatform&) = delete;
+    HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
+
+    // The trace so far, one entry per line.
+    std::vector<std::string> Trace() const;
+    // Ends the platform as main() would after `code`.
+    void Stop(int code);
+    const std::filesystem::path& Dir() const { return dir_; }
+
+private:
+    std::filesystem::path dir_;
+    bool running_ = false;
+};
+
+// Runs the whole program (dialog, start-up, main loop) like main() does and
+// returns its exit code; the platform must be started.
+int RunProgramInProcess(HeadlessPlatform& platform, std::string* message = nullptr);
+
+// A fresh temporary folder that is made the working directory for the
+// lifetime of the object.
+class TempWorkingDir {
+public:
+    TempWorkingDir();
+    ~TempWorkingDir();
+    const std::filesystem::path& Path() const { return dir_; }
+
+private:
+    std::filesystem::path dir_;
+    std::filesystem::path previous_;
+};
+
+std::filesystem::path MakeTempDir();
+std::vector<std::string> ReadLines(const std::filesystem::path& path);
