@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Sets everything up and starts the game: installs the Debian packages the
+# build needs, builds, prepares the player's folder and runs the game there.
+# Options are passed on to the game (see ./run.sh --help).
+source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
+
+ensure_packages "${BUILD_PACKAGES[@]}"
+build
+
+# The game reads its data files from, and writes HISCORE.DAT and
+# Savegame.dat to, its working directory: a folder of the player's own.
+GAME_DIR="${XDG_DATA_HOME:-$HOME/.local/share}/talvoro"
+mkdir -p "$GAME_DIR"
+cp -f "$BUILD_DIR"/data/* "$GAME_DIR"/ 2>/dev/null || true
+cd "$GAME_DIR"
+exec "$BUILD_DIR/talvoro" "$@"

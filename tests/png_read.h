@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+#include "platform/display.h"
+
+// Reads an 8-bit RGB or RGBA PNG into 0x00RRGGBB pixels.
+bool ReadPng(const std::string& path, RgbImage& image);
