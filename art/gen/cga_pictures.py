@@ -1,0 +1,177 @@
+"""The CGA set: the same pictures in 320 x 200 with black, light cyan,
+light magenta and white.
+
+A cell picture is 36 x 34 and the cells overlap by one column and one row.
+The cursor frame and its erasing fall on picture column 34 and row 32, the
+emptying bar and the neighbours' pictures on columns 0 and 35 and rows 0
+and 33; all of these stay black, the art lives in columns 1..33, rows 1..31.
+"""
+import paint
+import smallfont
+from canvas import CGA_ASPECT, Canvas, ramp_colour
+
+BLACK, CYAN, MAGENTA, WHITE = 0, 1, 2, 3
+BALL_RAMP = [0, 2, 2, 2, 3, 3]
+PANEL = paint.mix(BLACK, CYAN, 0.28)
+LOGO_RAMP = [2, 2, 3, 3]
+
+
+def _keep_frame_black(c):
+    for x in (0, 34, 35):
+        c.vline(x, 0, 33, BLACK)
+    for y in (0, 32, 33):
+        c.hline(0, 35, y, BLACK)
+
+
+def ball():
+    c = Canvas(36, 34, 0, CGA_ASPECT)
+    paint.ball(c, 17, 16, 15.4, 13.2, BALL_RAMP)
+    _keep_frame_black(c)
+    return c
+
+
+def block():
+    c = Canvas(36, 34, 0, CGA_ASPECT)
+    x1, y1, x2, y2 = 2, 2, 32, 30
+    span = (x2 - x1) + (y2 - y1)
+    c.fill_fn(x1, y1, x2, y2, lambda x, y: ramp_colour(
+        [0, 1, 1, 3], 0.85 - 0.55 * ((x - x1) + (y - y1)) / span, x, y))
+    c.bevel(x1, y1, x2, y2, WHITE, BLACK)
+    c.bevel(x1 + 8, y1 + 7, x2 - 8, y2 - 7, BLACK, WHITE)
+    _keep_frame_black(c)
+    return c
+
+
+def _panel(c, x1, y1, x2, y2):
+    c.fill_fn(x1, y1, x2, y2, PANEL)
+    c.bevel(x1, y1, x2, y2, CYAN, BLACK)
+
+
+def number_panel(distances):
+    """zahlen.cga at (286, 2): row r's distance beside it."""
+    c = Canvas(33, 196, 0, CGA_ASPECT)
+    _panel(c, 0, 0, 32, 195)
+    for row in range(1, 7):
+        top = 33 * (row - 1) + 1
+        paint.sunken_box(c, 4, top + 2, 28, top + 28, WHITE, BLACK)
+        digit = paint.word_mask(str(distances[row - 1]), 18, CGA_ASPECT, pen=2.6)
+        dx = 16 - digit.width // 2 + 1
+        dy = top + 15 - digit.height // 2
+        c.blit_mask(digit, dx, dy, paint.gradient_fn(LOGO_RAMP, dy, dy + digit.height, lo=0.2))
+    return c
+
+
+def left_panel():
+    """feld.cga: logo, countdown, score and best score. Columns 74 and 75
+    stay black: column 75 is under the first board column and the cursor
+    frame of that column runs down column 74."""
+    c = Canvas(76, 200, 0, CGA_ASPECT)
+    _panel(c, 0, 0, 72, 199)
+    paint.sunken_box(c, 4, 4, 68, 33, CYAN, BLACK)
+    paint.heading(c, "Talvoro", 36, 7, 14, LOGO_RAMP, outline=None, pen=2.6, lo=0.3,
+                  max_width=60)
+    for i in range(5):
+        paint.ball(c, 16 + 10 * i, 28, 3.6, 3.0, BALL_RAMP)
+    _display(c, "Zeit", 25, 55, 50, 63)
+    _display(c, "Punkte", 16, 94, 58, 102)
+    _display(c, "Rekord", 16, 134, 58, 142)
+    paint.sunken_box(c, 4, 153, 68, 195, CYAN, BLACK)
+    for i, (key, what) in enumerate([("s", "sichern"), ("l", "laden"),
+                                      ("n", "neu"), ("Esc", "Ende")]):
+        y = 156 + 10 * i
+        w = smallfont.draw_text(c, 8, y, key, WHITE, bold=True)
+        smallfont.draw_text(c, max(8 + w + 4, 30), y, what, CYAN)
+    return c
+
+
+def _display(c, label, x1, y1, x2, y2):
+    paint.sunken_box(c, x1, y1, x2, y2, WHITE, BLACK)
+    smallfont.draw_text(c, (x1 + x2 + 1) // 2, y1 - 11, label, WHITE, bold=True, shadow=BLACK,
+                        align="center")
+
+
+def _logo(c, cx, y, cap):
+    box = paint.heading(c, "Talvoro", cx, y, cap, LOGO_RAMP, outline=BLACK, shadow=CYAN, pen=2.5,
+                        shadow_off=(2, 1), lo=0.2)
+    return box
+
+
+def title(dist):
+    """titel.cga: logo, the rule, keys and mouse, how to start."""
+    c = Canvas(320, 200, 0, CGA_ASPECT)
+    x1, _, x2, _ = _logo(c, 160, 3, 30)
+    for i in range(3):
+        paint.ball(c, x1 - 16 - 16 * i, 18 - 3 * (i % 2), 6, 5, BALL_RAMP)
+        paint.ball(c, x2 + 16 + 16 * i, 18 - 3 * (i % 2), 6, 5, BALL_RAMP)
+    c.hline(8, 311, 38, CYAN)
+    smallfont.draw_text(c, 8, 42, "So wird gespielt", MAGENTA, bold=True)
+    _lines(c, 8, 53, [
+        "Ein Ball springt *genau* so viele Felder weit, wie die",
+        "Zahl rechts neben seiner Reihe sagt: hoch, runter, links",
+        "oder rechts, nur auf ein *leeres Feld*. Dort bleibt ein",
+        "*Block* stehen. Räume alle Bälle ab, bevor die Zeit abläuft!",
+    ])
+    smallfont.draw_text(c, 8, 95, "Tasten", MAGENTA, bold=True)
+    smallfont.draw_text(c, 200, 95, "Maus", MAGENTA, bold=True)
+    keys = [("←↑↓→", "Rahmen"), ("Enter", "springen"), ("Leertaste", "nächstes Ziel"),
+            ("s / l", "sichern / laden"), ("n", "Level neu (einmal)"), ("Esc", "Spiel beenden")]
+    for i, (key, what) in enumerate(keys):
+        y = 106 + 11 * i
+        smallfont.draw_text(c, 8, y, key, WHITE, bold=True)
+        smallfont.draw_text(c, 62, y, what, CYAN)
+    for i, (what, does) in enumerate([("ziehen", "Rahmen"), ("links", "springen"),
+                                      ("rechts", "nächstes Ziel")]):
+        y = 106 + 11 * i
+        smallfont.draw_text(c, 200, y, what, WHITE, bold=True)
+        smallfont.draw_text(c, 236, y, does, CYAN)
+    c.hline(8, 311, 177, CYAN)
+    smallfont.draw_text(c, 160, 183, "Eine Taste: Start  –  Esc: Ende", MAGENTA, bold=True,
+                        align="center")
+    return c
+
+
+def _lines(c, x, y, lines, step=10):
+    for i, line in enumerate(lines):
+        cx = x
+        for j, part in enumerate(line.split("*")):
+            if part:
+                bold = j % 2 == 1
+                cx += smallfont.draw_text(c, cx, y + i * step, part, WHITE if bold else CYAN,
+                                          bold=bold) + 1
+
+
+def hiscore():
+    """hiscore.cga at (0, 0); the table's lines start at y = 80."""
+    c = Canvas(320, 63, 0, CGA_ASPECT)
+    _logo(c, 160, 1, 26)
+    box = paint.heading(c, "Bestenliste", 160, 31, 15, [1, 1, 3, 3], outline=None, pen=2.2,
+                        spacing=2.2, lo=0.2)
+    for x in range(20, box[0] - 8, 2):
+        c.set(x, 39, MAGENTA)
+    for x in range(box[2] + 9, 300, 2):
+        c.set(x, 39, MAGENTA)
+    smallfont.draw_text(c, 35, 52, "Platz", WHITE)
+    smallfont.draw_text(c, 75, 52, "Name", MAGENTA)
+    smallfont.draw_text(c, 284, 52, "Punkte", WHITE, align="right")
+    c.hline(35, 284, 62, CYAN)
+    return c
+
+
+def _sign(title, subtitle):
+    c = Canvas(69, 32, 0, CGA_ASPECT)
+    c.fill_fn(1, 1, 67, 30, paint.mix(BLACK, MAGENTA, 0.5))
+    c.bevel(1, 1, 67, 30, WHITE, BLACK)
+    c.frame(0, 0, 68, 31, BLACK)
+    c.fill(4, 4, 64, 27, BLACK)
+    c.frame(4, 4, 64, 27, CYAN)
+    smallfont.draw_text(c, 35, 8, title, WHITE, bold=True, align="center")
+    smallfont.draw_text(c, 35, 18, subtitle, MAGENTA, align="center")
+    return c
+
+
+def game_over():
+    return _sign("Spiel aus", "Schade!")
+
+
+def game_won():
+    return _sign("Geschafft!", "Alles gelöst!")
