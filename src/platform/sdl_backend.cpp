@@ -3,6 +3,7 @@
 // stays responsive whatever the game is doing.
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <memory>
@@ -12,12 +13,18 @@
 #include "platform/platform_core.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_video.h"
+#include "platform/sdl_wait.h"
 
 namespace {
 
 // A change of the screen is shown at the next wait or poll, but not more
 // often than this, so that a burst of drawing costs one present.
 constexpr int64_t MinPresentIntervalUs = 4000;
+constexpr int64_t MinLookIntervalUs = 500;
+constexpr int64_t QuietPumpIntervalUs = 50000;
+// The longest sleep of a busy-wait pass; SDL's own events (a signal, an
+// audio device gone) are looked at this often at least.
+constexpr int64_t MaxIdleWaitMs = 100;
 
 class SdlBackend : public Backend {
 public:
@@ -32,6 +39,7 @@ public:
         clockAtStart_ = options_.clockMs ? *options_.clockMs : WallClockMs();
         if (!video_.Open(options_.scale, options_.fullscreen))
             return false;
+        waiter_.Attach(video_.Window());
         SDL_StartTextInput();
         audio_.Open(options_.mute, options_.wavFile);
         return true;
@@ -42,10 +50,15 @@ public:
 
     void Pump() override
     {
-        SDL_Event event;
-        while (SDL_PollEvent(&event))
-            Handle(event);
-        PlatformApplyDue(Now());
+        // Even looking costs a system call: look at most every half
+        // millisecond.
+        const int64_t now = NowUs();
+        if (now - lastLookUs_ >= MinLookIntervalUs) {
+            lastLookUs_ = now;
+            PumpIf(waiter_.Wait(0), now);
+        }
+        Drain();
+        PlatformApplyDue(now / 1000);
         MaybePresent();
     }
 
@@ -58,25 +71,28 @@ public:
             if (left <= 0)
                 return;
             if (left > 1500)
-                SDL_WaitEventTimeout(nullptr, static_cast<int>((left - 500) / 1000));
+                WaitEvents(static_cast<int>((left - 500) / 1000));
             else
-                SDL_Delay(0);
+                SDL_Delay(0);   // the last stretch is spun, for an exact end
         }
     }
 
+    // Nothing the game can see changes between input events but the time of
+    // day's second and the script's next event, so a busy-wait pass sleeps
+    // until the first of these (input wakes it at once). An idle game thus
+    // wakes about once a second instead of a thousand times.
     void IdlePass() override
     {
-        MaybePresent();
-        SDL_WaitEventTimeout(nullptr, 1);
-        Pump();
+        video_.PresentIfChanged();
+        const int64_t now = Now();
+        int64_t wait = MaxIdleWaitMs;
+        wait = std::min(wait, 1000 - (clockAtStart_ + now) % 1000);
+        if (const auto next = PlatformNextEventTime())
+            wait = std::min(wait, *next - now);
+        WaitEvents(static_cast<int>(std::max<int64_t>(wait, 0)));
     }
 
-    void WaitForInput() override
-    {
-        video_.PresentIfChanged();
-        SDL_WaitEventTimeout(nullptr, 10);
-        Pump();
-    }
+    void WaitForInput() override { IdlePass(); }
 
     void ToneChanged(uint16_t hz) override { audio_.Tone(NowUs(), hz); }
 
@@ -103,6 +119,35 @@ private:
         localtime_r(&t, &local);
         const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
         return ((local.tm_hour * 60LL + local.tm_min) * 60 + local.tm_sec) * 1000 + ms;
+    }
+
+    // Sleeps until an event arrives or `ms` pass, then handles what came.
+    void WaitEvents(int ms)
+    {
+        const bool pending = waiter_.Wait(ms);
+        const int64_t now = NowUs();
+        lastLookUs_ = now;
+        PumpIf(pending, now);
+        Drain();
+        PlatformApplyDue(now / 1000);
+        MaybePresent();
+    }
+
+    // SDL also queues events of its own (a signal, an audio device gone),
+    // so it is pumped now and then even when the window system is quiet.
+    void PumpIf(bool pending, int64_t now)
+    {
+        if (pending || now - lastPumpUs_ >= QuietPumpIntervalUs) {
+            lastPumpUs_ = now;
+            SDL_PumpEvents();
+        }
+    }
+
+    void Drain()
+    {
+        SDL_Event event;
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+            Handle(event);
     }
 
     int64_t NowUs() const
@@ -198,6 +243,9 @@ private:
     Uint64 start_ = 0;
     int64_t clockAtStart_ = 0;
     int64_t lastPresentUs_ = 0;
+    int64_t lastPumpUs_ = 0;
+    int64_t lastLookUs_ = 0;
+    EventWaiter waiter_;
     bool mouseWanted_ = false;
     bool captured_ = false;
 };

@@ -18,6 +18,7 @@ public:
     void PresentIfChanged();
     void Present();
     void ToggleFullscreen();
+    SDL_Window* Window() const { return window_; }
 
 private:
     bool EnsureTextures(int width, int height, int outW, int outH);

@@ -1,0 +1,3 @@
+# The SDL backend in a real (virtual) X server.
+add_test(NAME sdl_smoke COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/sdl_smoke.sh $<TARGET_FILE:talvoro>)
+set_tests_properties(sdl_smoke PROPERTIES TIMEOUT 60)
