@@ -157,8 +157,8 @@ def _mouse_column(c, x):
 def hiscore():
     """hiscore.ega, the heading of the table, at (186, 91)."""
     c = Canvas(267, 36, 0, EGA_ASPECT)
-    box = paint.heading(c, "Bestenliste", 133, 4, 30, GOLD, outline=0, shadow=4, pen=2.5,
-                        shadow_off=(2, 2), lo=0.15)
+    box = paint.heading(c, "Bestenliste", 133, 4, 30, GOLD, outline=0, shadow=4, pen=2.2,
+                        spacing=2.0, shadow_off=(2, 2), lo=0.15, max_width=250)
     for x in range(4, box[0] - 8):
         c.set(x, 18, 6 if x % 2 else 14)
     for x in range(box[2] + 10, 263):
@@ -179,7 +179,7 @@ def _sign(title, subtitle, ramp, rim):
 
 
 def game_over():
-    return _sign("Spiel aus", "Schade - das war's.", [0, 4, 4, 12], 12)
+    return _sign("Spiel aus", "Schade – das war's.", [0, 4, 4, 12], 12)
 
 
 def game_won():

@@ -51,17 +51,19 @@ def block():
 
     def face(x, y):
         t = ((x - x1) + (y - y1)) / span
-        # a faint grain keeps the stone from looking flat
-        grain = ((x * 7 + y * 13) % 11) / 11.0 * 0.12
-        return ramp_colour([8, 8, 7, 7, 15], 0.78 - 0.5 * t + grain, x, y)
+        # a speckled grain keeps the stone from looking flat
+        grain = (((x * 73856093) ^ (y * 19349663)) % 97) / 97.0 * 0.12 - 0.06
+        return ramp_colour([8, 7, 7, 15], 0.72 - 0.4 * t + grain, x, y)
 
     c.fill_fn(x1, y1, x2, y2, face)
     c.bevel(x1, y1, x2, y2, 15, 8, 2)
     c.hline(x1 + 1, x2 - 1, y2, 0)
     c.vline(x2, y1 + 1, y2, 0)
     # a carved square in the middle
-    ix1, iy1, ix2, iy2 = x1 + 14, y1 + 11, x2 - 14, y2 - 11
-    c.bevel(ix1, iy1, ix2, iy2, 8, 15, 1)
+    ix1, iy1, ix2, iy2 = x1 + 15, y1 + 11, x2 - 15, y2 - 11
+    c.bevel(ix1, iy1, ix2, iy2, 8, 15, 2)
+    c.fill_fn(ix1 + 2, iy1 + 2, ix2 - 2, iy2 - 2, lambda x, y: ramp_colour(
+        [8, 7, 7], 0.3 + 0.5 * ((x - ix1) + (y - iy1)) / ((ix2 - ix1) + (iy2 - iy1)), x, y))
     _keep_frame_black(c)
     return c
 
