@@ -124,10 +124,27 @@ def title(dist):
         y = 106 + 11 * i
         smallfont.draw_text(c, 200, y, what, WHITE, bold=True)
         smallfont.draw_text(c, 236, y, does, CYAN)
+    _jump_picture(c, 214, 153, dist[1])
     c.hline(8, 311, 177, CYAN)
     smallfont.draw_text(c, 160, 183, "Eine Taste: Start  –  Esc: Ende", MAGENTA, bold=True,
                         align="center")
     return c
+
+
+def _jump_picture(c, x, y, d):
+    """A ball of distance d, its jump, and the block it leaves."""
+    paint.ball(c, x + 8, y + 12, 7.5, 6.4, BALL_RAMP)
+    tx = x + 8 + 22 * d
+    for i in range(22 * d - 14):
+        t = i / (22 * d - 14)
+        c.set(x + 15 + i, int(y + 8 - 7 * (1 - (2 * t - 1) ** 2)), WHITE)
+    for k in range(3):
+        c.hline(tx - 7 - k, tx - 7 + k, y + 8 - k, WHITE)
+    c.fill(tx - 7, y + 6, tx + 7, y + 18, CYAN)
+    c.bevel(tx - 7, y + 6, tx + 7, y + 18, WHITE, BLACK)
+    for i in range(1, d):
+        c.frame(x + 22 * i + 1, y + 6, x + 22 * i + 15, y + 18, CYAN)
+    smallfont.draw_text(c, x + 8 + 11 * d, y - 9, f"{d} Felder", WHITE, align="center")
 
 
 def _lines(c, x, y, lines, step=10):
