@@ -6,7 +6,7 @@ BUILD_DIR="${TALVORO_BUILD_DIR:-$TALVORO_ROOT/build}"
 
 # Debian packages the build and the tests need.
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev libgtest-dev)
-TEST_PACKAGES=(xvfb xauth)
+TEST_PACKAGES=(xvfb xauth xdotool)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Real key events in the real window under Xvfb: typed characters (an
+# umlaut included) and arrow keys reach the game as their old codes, the
+# recording replays headless to the same keys, and a quit request from the
+# system ends the program with code 0. Usage: sdl_input.sh GAME_BINARY
+set -euo pipefail
+game="$(realpath "$1")"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+cat > inner.sh <<'INNER'
+set -u
+game="$1"
+wait_window() { xdotool search --sync --name '^Talvoro$' | head -n 1; }
+
+# 1. Keys typed into the window.
+SDL_AUDIODRIVER=dummy "$game" --record rec.txt --trace trace.txt --scale 1 &
+pid=$!
+win=$(wait_window)
+xdotool windowfocus --sync "$win"
+sleep 0.5
+xdotool type --delay 150 "x2"
+xdotool key --delay 150 Down
+xdotool type --delay 150 "2"
+sleep 0.3
+xdotool type --delay 150 "ä"
+sleep 0.3
+xdotool key Escape
+wait $pid
+echo $? > status1
+
+# 2. A quit request (what closing the window sends) in the middle of play.
+SDL_AUDIODRIVER=dummy "$game" --trace trace2.txt --scale 1 &
+pid=$!
+win=$(wait_window)
+xdotool windowfocus --sync "$win"
+sleep 0.5
+xdotool type --delay 150 "22"
+sleep 0.5
+kill -TERM $pid
+wait $pid
+echo $? > status2
+INNER
+
+xvfb-run -a -s "-screen 0 1024x768x24" bash inner.sh "$game"
+
+fail() { echo "FAIL: $*"; for f in trace.txt rec.txt trace2.txt; do echo "--- $f"; cat $f 2>/dev/null; done; exit 1; }
+keys() { grep -o ' key [0-9]*' "$1" | cut -d' ' -f3 | tr '\n' ' '; }
+[ "$(cat status1)" = 0 ] || fail "typing run ended with $(cat status1)"
+[ "$(keys trace.txt)" = "120 50 0 80 50 132 27 " ] || fail "keys read: $(keys trace.txt)"
+[ "$(grep -v '^clock' rec.txt | cut -d' ' -f2- | tr '\n' ',')" = "key x,key 2,key down,key 2,key code:132,key esc," ] ||
+    fail "recording"
+"$game" --headless --input rec.txt --trace replay.txt || fail "replay failed"
+[ "$(keys replay.txt)" = "$(keys trace.txt)" ] || fail "replay read other keys: $(keys replay.txt)"
+[ "$(cat status2)" = 0 ] || fail "quit request ended with $(cat status2)"
+grep -q ' mode ega$' trace2.txt && grep -q ' exit 0$' trace2.txt || fail "quit request trace"
+echo "sdl input: ok"
