@@ -1,0 +1,36 @@
+// The sound clock of the real-time backend.
+//
+// The game times its sound with Delay(ms). The waits are real, but tone
+// changes are stamped on a logical clock that each Delay advances by exactly
+// its milliseconds, so a rhythm never wobbles with the scheduler. The logical
+// clock jumps to real time only when the game has fallen behind by more than
+// SoundSlackUs (it was busy drawing, or nothing has sounded for a while), and
+// every stamp lies SoundLatencyUs ahead, so that the audio callback has it
+// before it renders that far.
+//
+// Pure logic: the caller passes the time ("now", microseconds on any steady
+// clock) and does the waiting. Game thread only.
+#pragma once
+
+#include <cstdint>
+
+constexpr int SoundRate = 48000;            // samples per second of the timeline
+constexpr int64_t SoundLatencyUs = 20000;   // from a call to its sound leaving the callback
+constexpr int64_t SoundSlackUs = 5000;      // lateness forgiven without a jump
+
+// Timeline sample `playingSample` is being played at `nowUs`; logical time
+// starts here.
+void SoundClockReset(int64_t nowUs, int64_t playingSample = 0);
+
+// The timeline sample for a tone change the game makes at `nowUs`.
+int64_t SoundClockToneStamp(int64_t nowUs);
+
+// Advances the logical clock by `ms` and returns the time (same clock as
+// nowUs) until which the backend's Delay must wait.
+int64_t SoundClockDelay(int64_t nowUs, uint16_t ms);
+
+// Optional, for a device whose clock runs a little fast or slow against
+// nowUs: given the sample the device plays at `nowUs`, nudges the pace of the
+// waits (never the stamps) so the latency stays where it was set. Call it
+// now and then, say once per Delay.
+void SoundClockSteer(int64_t nowUs, int64_t playingSample);
