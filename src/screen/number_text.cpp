@@ -1,0 +1,17 @@
+#include "screen/number_text.h"
+
+#include "shell/game_state.h"
+
+namespace {
+
+void PadFront(char fill)
+{
+    const size_t length = gs.numberText.size();
+    if (length < 5)
+        gs.numberText.insert(0, 5 - length, fill);
+}
+
+}  // namespace
+
+void PadZeros() { PadFront('0'); }
+void PadSpaces() { PadFront(' '); }
