@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "shell/atomic_file.h"
+#include "test_platform.h"
+
+namespace {
+
+std::string Read(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// While alive, no file of this process may grow past `bytes`: writes fail
+// as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+
+private:
+    rlimit saved_{};
+};
+
+size_t FilesIn(const std::filesystem::path& dir)
+{
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir), {}));
+}
+
+TEST(AtomicFileTest, ReplacesTheOldContent)
+{
+    TempWorkingDir work;
+    std::ofstream("data.txt") << "old\r\n";
+    EXPECT_EQ(WriteFileAtomically("data.txt", "new\r\n"), WriteResult::Written);
+    EXPECT_EQ(Read("data.txt"), "new\r\n");
+    EXPECT_EQ(FilesIn(work.Path()), 1u) << "no temporary file is left";
+}
+
+TEST(AtomicFileTest, AFullDiskLeavesTheEarlierFileWhole)
+{
+    TempWorkingDir work;
+    const std::string old(100, 'o');
+    std::ofstream("data.txt") << old;
+    {
+        FileSizeLimit limit(50);
+        EXPECT_EQ(WriteFileAtomically("data.txt", std::string(200, 'n')), WriteResult::Failed);
+    }
+    EXPECT_EQ(Read("data.txt"), old);
+    EXPECT_EQ(FilesIn(work.Path()), 1u);
+}
+
+TEST(AtomicFileTest, AFolderThatTakesNoFilesChangesNothing)
+{
+    TempWorkingDir work;
+    std::filesystem::create_directory("locked");
+    std::filesystem::permissions("locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (getuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    EXPECT_EQ(WriteFileAtomically("locked/data.txt", "x"), WriteResult::NotCreated);
+    EXPECT_FALSE(std::filesystem::exists("locked/data.txt"));
+}
+
+TEST(AtomicFileTest, ADirectoryInTheWayIsAFailureNotALoss)
+{
+    TempWorkingDir work;
+    std::filesystem::create_directories("data.txt/inside");
+    EXPECT_EQ(WriteFileAtomically("data.txt", "x"), WriteResult::Failed);
+    EXPECT_TRUE(std::filesystem::exists("data.txt/inside"));
+    EXPECT_EQ(FilesIn(work.Path()), 1u);
+}
+
+}  // namespace
