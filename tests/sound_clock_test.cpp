@@ -18,7 +18,7 @@ TEST(SoundClock, LatencyIsSmallAndFixed)
     SoundClockReset(Start);
     EXPECT_EQ(SoundClockToneStamp(Start), SoundLatencyUs * SoundRate / 1'000'000);
     EXPECT_LE(SoundLatencyUs, 30000);
-    SoundClockReset(Start, 96000);   // the device was already two seconds in
+    SoundClockReset(Start, 96000);   // the callback was already two seconds in
     EXPECT_EQ(SoundClockToneStamp(Start), 96000 + SoundLatencyUs * SamplesPerMs / 1000);
 }
 
@@ -90,4 +90,19 @@ TEST(SoundClock, SteeringHoldsTheLatencyAgainstADriftingDevice)
         const double latency = static_cast<double>(SoundLatencyUs * SamplesPerMs / 1000);
         EXPECT_NEAR(static_cast<double>(stamp - playing(now)), latency, 2.0 * SamplesPerMs);
     }
+}
+
+// A device that pulls 50 ms ahead right after opening: the first steer puts
+// the stamps back ahead of it in one step, so the first note is not late.
+TEST(SoundClock, SteeringCatchesADeviceThatRendersFarAhead)
+{
+    SoundClockReset(Start, 0);
+    const int64_t rendered = 50 * SamplesPerMs;
+    SoundClockSteer(Start + 1000, rendered);
+    const int64_t stamp = SoundClockToneStamp(Start + 1000);
+    EXPECT_GE(stamp, rendered + SoundLatencyUs * SamplesPerMs / 1000 - SamplesPerMs);
+    EXPECT_LE(stamp, rendered + SoundLatencyUs * SamplesPerMs / 1000 + SamplesPerMs);
+    // And the rhythm from there is exact again.
+    const int64_t deadline = SoundClockDelay(Start + 1000, 210);
+    EXPECT_EQ(SoundClockToneStamp(deadline + 500), stamp + 210 * SamplesPerMs);
 }

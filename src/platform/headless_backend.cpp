@@ -7,6 +7,7 @@
 
 #include "platform/backend.h"
 #include "platform/platform_core.h"
+#include "platform/speaker_recording.h"
 #include "shell/run_error.h"
 
 namespace {
@@ -18,6 +19,8 @@ public:
     explicit HeadlessBackend(const PlatformOptions& options)
         : clockAtStart_(options.clockMs.value_or(DefaultClockMs))
     {
+        if (!options.wavFile.empty())
+            recording_ = std::make_unique<SpeakerRecording>(options.wavFile, options.mute);
     }
 
     int64_t Now() override { return now_; }
@@ -37,9 +40,19 @@ public:
         AdvanceTo(std::max(now_, *PlatformNextEventTime()));
     }
 
-    void ToneChanged(uint16_t) override {}
+    void ToneChanged(uint16_t hz) override
+    {
+        if (recording_)
+            recording_->Tone(now_, hz);
+    }
+
     void MouseCaptureWanted(bool) override {}
-    void Shutdown(int) override {}
+
+    void Shutdown(int) override
+    {
+        if (recording_)
+            recording_->Finish(now_);
+    }
 
 private:
     // Events fall due one by one at their own times, so that a snapshot
@@ -61,6 +74,7 @@ private:
 
     int64_t now_ = 0;
     int64_t clockAtStart_;
+    std::unique_ptr<SpeakerRecording> recording_;   // --wav
 };
 
 }  // namespace

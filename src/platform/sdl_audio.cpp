@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/sound_clock.h"
+#include "platform/wav_writer.h"
+
 namespace {
 
-constexpr int BufferSamples = 512;       // about 11 ms
-constexpr int64_t LatencyUs = 25000;     // stamps run this far ahead of the callback
-constexpr int64_t ResyncUs = 5000;       // behind by more: the game was busy, catch up
+constexpr int BufferSamples = 512;       // about 11 ms; the sound clock's lead exceeds it
 
 }  // namespace
 
@@ -36,6 +37,8 @@ void SdlAudio::Close()
     if (device_)
         SDL_CloseAudioDevice(device_);
     device_ = 0;
+    if (!wavPath_.empty() && !WriteWav(wavPath_, wav_, SampleRate))
+        std::fprintf(stderr, "talvoro: cannot write %s\n", wavPath_.c_str());
 }
 
 void SdlAudio::Callback(void* self, Uint8* stream, int bytes)
@@ -50,24 +53,26 @@ void SdlAudio::Callback(void* self, Uint8* stream, int bytes)
     }
 }
 
-int64_t SdlAudio::Stamp(int64_t nowUs) const
+void SdlAudio::Steer(int64_t nowUs)
 {
-    (void)nowUs;
-    return (logicalUs_ + LatencyUs) * SampleRate / 1000000;
+    const int64_t rendered = speaker_ ? speaker_->Rendered() : 0;
+    if (!clockStarted_)
+        SoundClockReset(nowUs, rendered);
+    else if (device_)   // without a device nothing renders: keep to the clock
+        SoundClockSteer(nowUs, rendered);
+    clockStarted_ = true;
 }
 
 void SdlAudio::Tone(int64_t nowUs, uint16_t hz)
 {
-    if (nowUs - logicalUs_ > ResyncUs)
-        logicalUs_ = nowUs;
+    Steer(nowUs);
+    const int64_t stamp = SoundClockToneStamp(nowUs);
     if (speaker_)
-        speaker_->Post(Stamp(nowUs), hz);
+        speaker_->Post(stamp, hz);
 }
 
 int64_t SdlAudio::DelayEnd(int64_t nowUs, uint16_t ms)
 {
-    if (nowUs - logicalUs_ > ResyncUs)
-        logicalUs_ = nowUs;
-    logicalUs_ += int64_t{ms} * 1000;
-    return logicalUs_;
+    Steer(nowUs);
+    return SoundClockDelay(nowUs, ms);
 }

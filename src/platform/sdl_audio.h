@@ -26,11 +26,12 @@ public:
 
 private:
     static void Callback(void* self, Uint8* stream, int bytes);
-    int64_t Stamp(int64_t nowUs) const;
+    // Starts the sound clock at the first use and keeps it ahead of the callback.
+    void Steer(int64_t nowUs);
 
     SDL_AudioDeviceID device_ = 0;
     std::unique_ptr<Speaker> speaker_;
-    int64_t logicalUs_ = 0;   // the game's sound time, advanced by Delays
+    bool clockStarted_ = false;
     std::string wavPath_;
     std::mutex wavLock_;
     std::vector<int16_t> wav_;

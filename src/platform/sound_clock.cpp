@@ -7,6 +7,7 @@ namespace {
 constexpr int64_t UsPerSecond = 1000000;
 constexpr int64_t SteerShare = 4;         // of the latency error, per call
 constexpr int64_t MaxSteerUs = 500;       // per call: waits change but barely
+constexpr int64_t SnapUs = 10000;         // an error this big is put right at once
 
 struct Clock {
     int64_t originUs = 0;     // real time at logical 0
@@ -30,11 +31,11 @@ void CatchUp(int64_t nowUs)
 
 }  // namespace
 
-void SoundClockReset(int64_t nowUs, int64_t playingSample)
+void SoundClockReset(int64_t nowUs, int64_t rendered)
 {
     clock.originUs = nowUs;
     clock.logicalUs = 0;
-    clock.firstSample = playingSample + ToSamples(SoundLatencyUs);
+    clock.firstSample = rendered + ToSamples(SoundLatencyUs);
 }
 
 int64_t SoundClockToneStamp(int64_t nowUs)
@@ -50,10 +51,14 @@ int64_t SoundClockDelay(int64_t nowUs, uint16_t ms)
     return clock.originUs + clock.logicalUs;
 }
 
-void SoundClockSteer(int64_t nowUs, int64_t playingSample)
+// Stamps too far ahead of the device: later deadlines let it catch up.
+// Too close behind it: earlier ones, and the next stamp catches up.
+void SoundClockSteer(int64_t nowUs, int64_t rendered)
 {
     const int64_t stampNow = clock.firstSample + ToSamples(nowUs - clock.originUs);
-    const int64_t errorUs = ToUs(stampNow - playingSample) - SoundLatencyUs;
-    // Ahead of the device: later deadlines let it catch up; behind: earlier.
-    clock.originUs += std::clamp(errorUs / SteerShare, -MaxSteerUs, MaxSteerUs);
+    const int64_t errorUs = ToUs(stampNow - rendered) - SoundLatencyUs;
+    if (errorUs > SnapUs || errorUs < -SnapUs)
+        clock.originUs += errorUs;
+    else
+        clock.originUs += std::clamp(errorUs / SteerShare, -MaxSteerUs, MaxSteerUs);
 }
