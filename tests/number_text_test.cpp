@@ -16,10 +16,10 @@ class PadTest : public ::testing::TestWithParam<PadCase> {};
 TEST_P(PadTest, PadsToFiveCharactersAtTheFront)
 {
     const PadCase& c = GetParam();
-    gs.numberText = DecimalText(c.value);
+    NumberText(c.value);
     PadZeros();
     EXPECT_EQ(gs.numberText, c.zeros);
-    gs.numberText = DecimalText(c.value);
+    NumberText(c.value);
     PadSpaces();
     EXPECT_EQ(gs.numberText, c.spaces);
 }
@@ -28,6 +28,7 @@ INSTANTIATE_TEST_SUITE_P(Values, PadTest,
                          ::testing::Values(PadCase{0, "00000", "    0"}, PadCase{35, "00035", "   35"},
                                            PadCase{-5, "000-5", "   -5"}, PadCase{12345, "12345", "12345"},
                                            PadCase{123456, "123456", "123456"},
-                                           PadCase{-2147483647 - 1, "-2147483648", "-2147483648"}));
+                                           // the text holds at most 10 characters
+                                           PadCase{-2147483647, "-214748364", "-214748364"}));
 
 }  // namespace

@@ -13,5 +13,7 @@ void PadFront(char fill)
 
 }  // namespace
 
+void NumberText(int32_t value) { gs.numberText = DecimalText(value).substr(0, 10); }
+
 void PadZeros() { PadFront('0'); }
 void PadSpaces() { PadFront(' '); }
