@@ -1,0 +1,20 @@
+// HISCORE.DAT: the ten places of the table, kept between runs as twenty
+// CR LF lines (ten scores in decimal, then ten names of up to 15 bytes).
+#pragma once
+
+constexpr const char* HighScoreFileName = "HISCORE.DAT";
+// Written first under this name next to the table, then renamed over it.
+constexpr const char* HighScoreTempSuffix = ".new";
+
+// Fills gs.hiScore and gs.hiName from the file, or with the default table
+// (5 x place, "Talvoro") when it cannot be opened. A malformed score ends
+// the program with run-time error 106 naming the file, line and fault; a
+// read error with 100.
+void ReadHighScores();
+
+// Writes the whole table. The new file is written beside the old one,
+// flushed to disk and renamed over it, so a full disk or a crash leaves the
+// earlier table whole. When the file cannot be created nothing happens; a
+// write error ends the program with run-time error 101, after the earlier
+// file is safe.
+void WriteHighScores();
