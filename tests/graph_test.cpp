@@ -2,7 +2,10 @@
 // the framebuffers directly.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/display.h"
+#include "screen/font_stroked.h"
 #include "screen/graph.h"
 #include "screen/image_block.h"
 #include "test_platform.h"
@@ -214,20 +217,56 @@ TEST_F(GraphTest, TextIsDrawnScaledInTheDrawingColourOnly)
     EXPECT_EQ(Pixel(0, 0, 0), 1);   // the background is left alone
 }
 
-TEST_F(GraphTest, FontOneFallsBackToFontZeroAtSizeOne)
+// Bounding box of the pixels of `colour` on page 0: x1, y1, x2, y2.
+std::array<int, 4> Extent(uint8_t colour)
+{
+    const Display& d = TheDisplay();
+    std::array<int, 4> box{d.width, d.height, -1, -1};
+    for (int y = 0; y < d.height; ++y)
+        for (int x = 0; x < d.width; ++x)
+            if (Pixel(0, x, y) == colour)
+                box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x), std::max(box[3], y)};
+    return box;
+}
+
+TEST_F(GraphTest, FontOneDrawsStrokedGlyphsInTheirCell)
 {
     Open(1);
     SetTextStyle(1, 0, 0);
-    EXPECT_EQ(TextSize(), 1);
+    EXPECT_EQ(TextFont(), 1);
+    EXPECT_EQ(TextSize(), 0);
     SetColor(1);
-    OutTextXY(0, 0, "A");
-    int width = 0;
-    for (int x = 0; x < 320; ++x)
-        for (int y = 0; y < 200; ++y)
-            if (Pixel(0, x, y) == 1)
-                width = std::max(width, x + 1);
-    EXPECT_GT(width, 0);
-    EXPECT_LE(width, 8);
+    OutTextXY(10, 20, "A");
+    // The stroked A is an open-bottomed outline with a bar: its top row
+    // has no pixel at the cell's corners, unlike a filled block.
+    const std::array<int, 4> a = Extent(1);
+    EXPECT_GE(a[0], 10);
+    EXPECT_GE(a[1], 20);
+    EXPECT_LE(a[2], 10 + StrokedCellWidth - 1);
+    EXPECT_LE(a[3], 20 + StrokedCellHeight - 1);
+    EXPECT_EQ(Pixel(0, 10, 20), 0);
+    EXPECT_EQ(Pixel(0, 10, 26), 1);   // foot of the left leg
+    EXPECT_EQ(Pixel(0, 15, 26), 1);   // foot of the right leg
+    EXPECT_EQ(Pixel(0, 12, 23), 1);   // the bar
+
+    // The next character starts one cell further on; size 2 doubles all.
+    SetColor(2);
+    OutTextXY(10, 40, "AA");
+    EXPECT_EQ(Extent(2)[2], Extent(2)[0] + StrokedCellWidth + (a[2] - a[0]));
+    SetTextStyle(1, 0, 2);
+    SetColor(3);
+    OutTextXY(100, 100, "A");
+    const std::array<int, 4> big = Extent(3);
+    EXPECT_EQ(big[2] - big[0], 2 * (a[2] - a[0]));
+    EXPECT_EQ(big[3] - big[1], 2 * (a[3] - a[1]));
+}
+
+TEST_F(GraphTest, OtherFontsFallBackToTheBitmapFont)
+{
+    Open(1);
+    SetTextStyle(4, 0, 0);
+    EXPECT_EQ(TextFont(), 0);
+    EXPECT_EQ(TextSize(), 1);
 }
 
 }  // namespace

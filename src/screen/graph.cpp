@@ -1,10 +1,12 @@
 #include "screen/graph.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/display.h"
 #include "platform/platform.h"
 #include "screen/font8x8.h"
+#include "screen/font_stroked.h"
 #include "screen/image_block.h"
 
 namespace {
@@ -63,6 +65,34 @@ void DrawGlyph(int x, int y, const uint8_t* rows, int size, uint8_t colour)
             if (rows[gy] & (0x80 >> gx))
                 FillRect(x + gx * size, y + gy * size, x + gx * size + size - 1,
                          y + gy * size + size - 1, colour);
+}
+
+void DrawLine(int x1, int y1, int x2, int y2, uint8_t colour)
+{
+    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    for (int err = dx + dy;;) {
+        FillRect(x1, y1, x1, y1, colour);
+        if (x1 == x2 && y1 == y2)
+            return;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x1 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y1 += sy;
+        }
+    }
+}
+
+// Font 1: sizes 0 and 1 both draw the glyphs at their own scale.
+void DrawStrokedGlyph(int x, int y, uint8_t code, int size, uint8_t colour)
+{
+    const int scale = std::max(size, 1);
+    for (const StrokeSegment& s : StrokedGlyph(code))
+        DrawLine(x + s.x1 * scale, y + s.y1 * scale, x + s.x2 * scale, y + s.y2 * scale, colour);
 }
 
 }  // namespace
@@ -174,9 +204,10 @@ void SetFillStyle(int pattern, int colour)
 
 void SetTextStyle(int font, int /*direction*/, int size)
 {
-    // Font 1 has no glyphs of its own yet: it falls back to font 0 at size 1.
-    graph.font = font;
-    graph.textSize = font == 0 ? std::clamp(size, 1, 10) : 1;
+    // Only the stroked font knows size 0; any other font falls back to
+    // the bitmap font.
+    graph.font = font == 1 ? 1 : 0;
+    graph.textSize = graph.font == 1 ? std::clamp(size, 0, 10) : std::clamp(size, 1, 10);
 }
 
 int TextFont() { return graph.font; }
@@ -189,8 +220,13 @@ void OutTextXY(int x, int y, std::string_view text)
     const int size = graph.textSize;
     const uint8_t colour = static_cast<uint8_t>(graph.colour & MaxColour());
     for (unsigned char ch : text) {
-        DrawGlyph(x, y, Font8x8Glyph(ch), size, colour);
-        x += 8 * size;
+        if (graph.font == 1) {
+            DrawStrokedGlyph(x, y, ch, size, colour);
+            x += StrokedCellWidth * std::max(size, 1);
+        } else {
+            DrawGlyph(x, y, Font8x8Glyph(ch), size, colour);
+            x += 8 * size;
+        }
     }
     Touch();
 }

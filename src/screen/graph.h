@@ -29,7 +29,7 @@ void SetFillStyle(int pattern, int colour);      // pattern 0 = empty: backgroun
 void SetTextStyle(int font, int direction, int size);
 void OutTextXY(int x, int y, std::string_view text);
 
-// Text style in force (font 1 falls back to font 0 at size 1 until it has
-// glyphs of its own).
+// Text style in force: font 0 (8 x 8 bitmap, sizes 1..10) or font 1
+// (stroked, sizes 0..10, where 0 draws like 1).
 int TextFont();
 int TextSize();
