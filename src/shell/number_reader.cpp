@@ -1,0 +1,126 @@
+#include "shell/number_reader.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "shell/run_error.h"
+
+namespace {
+
+constexpr uint8_t Cr = 13;
+constexpr uint8_t Lf = 10;
+constexpr uint8_t EndOfText = 0x1A;
+constexpr size_t ScoreSignificantBytes = 32;
+
+bool IsSeparator(uint8_t c) { return c <= ' '; }
+
+bool EndsLine(const TextReader& r, uint8_t c) { return c == Cr || (c == Lf && r.lfEndsLine); }
+
+// Takes one byte; a CR takes one LF right after it along.
+void PassByte(TextReader& r)
+{
+    const uint8_t c = r.text[r.pos++];
+    if (c == Cr && r.pos < r.text.size() && r.text[r.pos] == Lf) r.pos++;
+    if (EndsLine(r, c)) r.line++;
+}
+
+int DigitValue(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return 99;
+}
+
+enum class Parse { Ok, NotANumber, TooLarge };
+
+// Sign, then digits of `base` up to `limit`. The value comes back as the
+// 32-bit pattern; a "-" negates it with wrap-around, as the old runtime did.
+Parse ParseDigits(std::string_view s, unsigned base, uint64_t limit, uint32_t& value)
+{
+    const bool negative = !s.empty() && s.front() == '-';
+    if (!s.empty() && (s.front() == '-' || s.front() == '+')) s.remove_prefix(1);
+    if (base == 16) {
+        if (s.empty() || s.front() != '$') return Parse::NotANumber;
+        s.remove_prefix(1);
+    }
+    if (s.empty()) return Parse::NotANumber;
+    uint64_t v = 0;
+    bool tooLarge = false;
+    for (const char c : s) {
+        const int digit = DigitValue(c);
+        if (digit >= static_cast<int>(base)) return Parse::NotANumber;
+        v = v * base + static_cast<unsigned>(digit);
+        if (v > limit) {
+            tooLarge = true;
+            v = limit;  // keep going: a bad byte further on still makes it "not a number"
+        }
+    }
+    if (tooLarge) return Parse::TooLarge;
+    value = static_cast<uint32_t>(v);
+    if (negative) value = 0u - value;
+    return Parse::Ok;
+}
+
+Parse ParseToken(std::string_view token, bool scoreRules, int32_t& out)
+{
+    const size_t signLength = (!token.empty() && (token[0] == '-' || token[0] == '+')) ? 1 : 0;
+    const bool hex = scoreRules && token.size() > signLength && token[signLength] == '$';
+    uint32_t bits = 0;
+    const Parse result = hex ? ParseDigits(token, 16, 0xFFFFFFFFu, bits) : ParseDigits(token, 10, 2147483647u, bits);
+    out = static_cast<int32_t>(bits);
+    return result;
+}
+
+int32_t ReadToken(TextReader& r, bool scoreRules)
+{
+    while (r.pos < r.text.size() && IsSeparator(r.text[r.pos])) PassByte(r);
+    if (AtTextEnd(r)) return 0;
+
+    const size_t start = r.pos;
+    while (r.pos < r.text.size() && !IsSeparator(r.text[r.pos])) r.pos++;
+    const std::string_view run{reinterpret_cast<const char*>(r.text.data()) + start, r.pos - start};
+    const std::string_view counted = scoreRules ? run.substr(0, ScoreSignificantBytes) : run;
+
+    int32_t value = 0;
+    const Parse result = ParseToken(counted, scoreRules, value);
+    if (result != Parse::Ok) {
+        const char* why = result == Parse::TooLarge ? "\" is too large a number" : "\" is not a whole number";
+        RunError(ErrInvalidNumber, r.fileName, "line " + std::to_string(r.line) + ": \"" + std::string{run} + why);
+    }
+    SkipLine(r);
+    return value;
+}
+
+}  // namespace
+
+TextReader OpenText(std::vector<uint8_t> bytes, std::string fileName)
+{
+    bytes.erase(std::find(bytes.begin(), bytes.end(), EndOfText), bytes.end());
+    return TextReader{std::move(fileName), std::move(bytes)};
+}
+
+bool AtTextEnd(const TextReader& reader) { return reader.pos >= reader.text.size(); }
+
+int32_t ReadNumber(TextReader& reader) { return ReadToken(reader, false); }
+
+int32_t ReadScoreNumber(TextReader& reader) { return ReadToken(reader, true); }
+
+std::string ReadNameLine(TextReader& reader, size_t maxLength)
+{
+    std::string name;
+    for (size_t p = reader.pos; p < reader.text.size() && !EndsLine(reader, reader.text[p]); p++) {
+        if (name.size() < maxLength) name.push_back(static_cast<char>(reader.text[p]));
+    }
+    SkipLine(reader);
+    return name;
+}
+
+void SkipLine(TextReader& reader)
+{
+    while (!AtTextEnd(reader)) {
+        const uint8_t c = reader.text[reader.pos];
+        PassByte(reader);
+        if (EndsLine(reader, c)) return;
+    }
+}
