@@ -1,0 +1,19 @@
+// The high-score screen: the ten places over their background picture, on
+// the title screen and after every game, where a new score is placed and,
+// when it took a place, named.
+#pragma once
+
+// Top of the text of place `place` (1..10) on the screen kind in use.
+int HighScoreLineTop(int place);
+
+void DrawHighScoreBackground();
+void DrawHighScoresEga();
+void DrawHighScoresCga();
+
+// Finds the place of gs.score (1..9; ties go above) and makes room for it
+// with an empty name; gs.newRank = 10 when it took none.
+void PlaceScore();
+
+// After a game: place the score, show the table, then let the player name
+// a new entry and write the file, or wait for a key.
+void HighScoreAfterGame();
