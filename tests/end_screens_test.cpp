@@ -1,0 +1,153 @@
+// The end-of-game screens: picture over the board, the sound and its keys,
+// then the high-score screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/display.h"
+#include "platform/platform.h"
+#include "png_read.h"
+#include "scores_fixture.h"
+#include "screen/end_screens.h"
+#include "screen/graph.h"
+#include "shell/game_state.h"
+#include "test_platform.h"
+
+namespace {
+
+int TimeOf(const std::string& line) { return std::stoi(line.substr(0, line.find(' '))); }
+
+// A game's end on the shown page 0, over a play screen of colour 7; the
+// score takes no place, so the table waits for a key.
+class EndScreenTest : public ::testing::Test {
+protected:
+    void Start(const std::string& script, int16_t driver = DriverEga)
+    {
+        platform_.emplace(script);
+        OpenGraph(driver, 1);
+        gs.graphDriver = driver;
+        SetTextStyle(0, 0, driver == DriverEga ? 2 : 1);
+        SetFillStyle(0, 0);
+        std::fill(TheDisplay().pages[0].begin(), TheDisplay().pages[0].end(), 7);
+        FillPicture(gameOverPic, 40, 20, 6);
+        FillPicture(gameWonPic, 40, 20, 5);
+        SetFallingTable();
+        gs.score = 5;
+        gs.gameOver = 1;
+        gs.command = 's';
+    }
+    void TearDown() override { ClearPictures(); }
+    std::vector<std::string> Trace() const { return platform_->Trace(); }
+    std::vector<std::string> Lines(const std::string& word) const { return TraceOf(Trace(), word); }
+
+    TempWorkingDir work_;
+    std::optional<HeadlessPlatform> platform_;
+};
+
+TEST_F(EndScreenTest, GameOverWithoutAKeyShowsTheTableWhenTheSoundEnds)
+{
+    Start("5000 key x\n");
+    GameOverScreen();
+    EXPECT_EQ(gs.command, NoCommand);
+    const auto trace = Trace();
+    EXPECT_EQ(Lines("tone").front(), "0 tone 130");
+    EXPECT_EQ(Lines("show"), std::vector<std::string>{"2830 show 1"});
+    EXPECT_EQ(Lines("key"), std::vector<std::string>{"5000 key 120"});
+    const auto lastTone = std::find_if(trace.rbegin(), trace.rend(),
+                                       [](const std::string& l) { return l.find(" silent") != std::string::npos; });
+    EXPECT_EQ(*lastTone, "2830 silent");
+    // The picture over the erased place of row 3, the rest untouched.
+    EXPECT_EQ(Region(0, 290, 118, 329, 137), std::vector<uint8_t>(40 * 20, 6));
+    EXPECT_EQ(InkIn(0, 330, 118, 429, 175), 0);
+    EXPECT_EQ(InkIn(0, 290, 138, 329, 175), 0);
+    for (const auto& [x, y] : {std::pair{289, 118}, {430, 118}, {290, 117}, {290, 176}})
+        EXPECT_EQ(Region(0, x, y, x, y)[0], 7) << x << "," << y;
+}
+
+TEST_F(EndScreenTest, AKeyDuringTheGameOverSoundCutsItAndIsTaken)
+{
+    Start("500 key x\n3000 key y\n");
+    GameOverScreen();
+    const auto keys = Lines("key");
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[0], "500 key 120");
+    EXPECT_EQ(keys[1], "3000 key 121");  // the table's own wait
+    EXPECT_EQ(gs.lastKey, 'y');
+    EXPECT_EQ(Lines("show"), std::vector<std::string>{"500 show 1"});
+    for (const std::string& tone : Lines("tone"))
+        EXPECT_LT(TimeOf(tone), 500) << tone;
+}
+
+TEST_F(EndScreenTest, AKeyAlreadyWaitingSilencesTheSound)
+{
+    Start("0 key x\n100 key y\n");
+    GameOverScreen();
+    EXPECT_TRUE(Lines("tone").empty());
+    EXPECT_EQ(Lines("key"), (std::vector<std::string>{"0 key 120", "100 key 121"}));
+    EXPECT_EQ(Lines("show"), std::vector<std::string>{"0 show 1"});
+}
+
+TEST_F(EndScreenTest, AnExtendedKeysSecondCodeEndsTheTableWait)
+{
+    Start("500 key up\n");
+    GameOverScreen();
+    EXPECT_EQ(Lines("key"), (std::vector<std::string>{"500 key 0", "500 key 72"}));
+    EXPECT_EQ(gs.lastKey, 72);
+}
+
+std::vector<std::string> TonesOf(const std::vector<std::string>& tones, int hz)
+{
+    std::vector<std::string> lines;
+    for (const std::string& line : tones)
+        if (line.ends_with(" tone " + std::to_string(hz)))
+            lines.push_back(line);
+    return lines;
+}
+
+TEST_F(EndScreenTest, WonGamePlaysTheFanfareAndWaitsForAKey)
+{
+    Start("5000 key x\n6000 key y\n");
+    gs.gameOver = 0;
+    GameWonScreen();
+    EXPECT_EQ(gs.command, NoCommand);
+    EXPECT_EQ(TonesOf(Lines("tone"), 261), (std::vector<std::string>{"2420 tone 261", "2640 tone 261"}));
+    EXPECT_EQ(Lines("key"), (std::vector<std::string>{"5000 key 120", "6000 key 121"}));
+    EXPECT_EQ(Lines("show"), std::vector<std::string>{"5000 show 1"});
+    EXPECT_EQ(Region(0, 290, 118, 329, 137), std::vector<uint8_t>(40 * 20, 5));
+}
+
+TEST_F(EndScreenTest, AKeyDuringTheFanfareEndsTheWaitAtItsEnd)
+{
+    Start("1000 key x\n6000 key y\n");
+    gs.gameOver = 0;
+    GameWonScreen();
+    // Both notes sound; without the click and the pause between them the
+    // fanfare ends 130 ms early, and the key is taken at once.
+    EXPECT_EQ(TonesOf(Lines("tone"), 261), (std::vector<std::string>{"2420 tone 261", "2520 tone 261"}));
+    EXPECT_EQ(Lines("key"), (std::vector<std::string>{"3020 key 120", "6000 key 121"}));
+    EXPECT_EQ(Lines("show"), std::vector<std::string>{"3020 show 1"});
+}
+
+TEST_F(EndScreenTest, CgaPutsThePictureOverRowThree)
+{
+    // The table clears the CGA screen afterwards: look during the sound.
+    Start("100 snap over\n5000 key x\n", DriverCga);
+    FillPicture(gameOverPic, 20, 10, 2);
+    std::fill(TheDisplay().pages[0].begin(), TheDisplay().pages[0].end(), 3);
+    GameOverScreen();
+    RgbImage over;
+    ASSERT_TRUE(ReadPng((platform_->Dir() / "over.png").string(), over));
+    ASSERT_EQ(over.width, 320);
+    const auto at = [&](int x, int y) { return over.pixels[static_cast<size_t>(y * over.width + x)]; };
+    EXPECT_EQ(at(145, 67), CgaPalette[2]);
+    EXPECT_EQ(at(164, 76), CgaPalette[2]);
+    EXPECT_EQ(at(165, 67), CgaPalette[0]);
+    EXPECT_EQ(at(208, 98), CgaPalette[0]);
+    EXPECT_EQ(at(144, 67), CgaPalette[3]);
+    EXPECT_EQ(at(209, 98), CgaPalette[3]);
+    EXPECT_EQ(at(145, 99), CgaPalette[3]);
+    EXPECT_EQ(at(145, 66), CgaPalette[3]);
+}
+
+}  // namespace
