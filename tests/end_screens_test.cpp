@@ -25,6 +25,7 @@ protected:
     void Start(const std::string& script, int16_t driver = DriverEga)
     {
         platform_.emplace(script);
+        ClearPictures();
         OpenGraph(driver, 1);
         gs.graphDriver = driver;
         SetTextStyle(0, 0, driver == DriverEga ? 2 : 1);

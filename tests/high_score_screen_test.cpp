@@ -139,6 +139,7 @@ TEST_P(YourScoreTest, DrawnOnlyAfterAQuitGameBelowTheTable)
     const YourScoreCase& c = GetParam();
     TempWorkingDir work;
     HeadlessPlatform platform(std::string("10 key ") + c.keys + "\n");
+    ClearPictures();
     OpenGraph(c.driver, 1);
     gs.graphDriver = c.driver;
     SetTextStyle(0, 0, c.driver == DriverEga ? 2 : 1);
@@ -194,15 +195,20 @@ TEST_P(AfterGamePagesTest, EgaDrawsOnTheHiddenPageAndShowsIt)
     gs.visiblePage = shown;
     for (auto& page : TheDisplay().pages)
         std::fill(page.begin(), page.end(), 7);  // the end screen, on both pages
+    FillPicture(logoPic, 60, 20, 2);
+    FillPicture(hiscorePic, 60, 20, 6);
     SetFallingTable();
     gs.score = 5;
     HighScoreAfterGame();
+    ClearPictures();
 
     EXPECT_EQ(TheDisplay().visualPage, hidden);
     EXPECT_EQ(TheDisplay().activePage, hidden);
     EXPECT_EQ(gs.visiblePage, shown);  // left for the title to set
     EXPECT_TRUE(WholePage(shown) == std::vector<uint8_t>(640 * 350, 7)) << "the end screen was drawn over";
-    EXPECT_EQ(InkIn(hidden, 0, 0, 639, 150), 0) << "the hidden page was not cleared";
+    EXPECT_EQ(Region(hidden, 0, 0, 0, 0)[0], 2) << "logo";
+    EXPECT_EQ(Region(hidden, 186, 91, 186, 91)[0], 6) << "heading";
+    EXPECT_EQ(InkIn(hidden, 300, 0, 639, 150), 0) << "the hidden page was not cleared";
     EXPECT_GT(InkIn(hidden, 100, 160, 639, 175), 0) << "place 1 is missing";
     // One key is read; the table replaces the end screen in one step.
     const auto trace = platform.Trace();
@@ -226,12 +232,15 @@ TEST(HighScoreAfterGameTest, CgaClearsTheScreenThenNamesAndWritesAPlacedScore)
     gs.graphDriver = DriverCga;
     SetTextStyle(0, 0, 1);
     std::fill(TheDisplay().pages[0].begin(), TheDisplay().pages[0].end(), 2);
+    FillPicture(hiscorePic, 30, 10, 1);
     SetFallingTable();
     gs.score = 90;
     HighScoreAfterGame();
+    ClearPictures();
     EXPECT_EQ(gs.newRank, 2);
     EXPECT_EQ(gs.hiName[2], "Bob");
-    EXPECT_EQ(InkIn(0, 0, 0, 319, 79), 0) << "the screen was not cleared";
+    EXPECT_EQ(Region(0, 0, 0, 0, 0)[0], 1) << "heading";
+    EXPECT_EQ(InkIn(0, 40, 0, 319, 79), 0) << "the screen was not cleared";
     EXPECT_EQ(ReadLines("HISCORE.DAT"),
               (std::vector<std::string>{"100\r", "90\r", "90\r", "80\r", "70\r", "60\r", "50\r", "40\r", "30\r",
                                         "20\r", "N1\r", "Bob\r", "N2\r", "N3\r", "N4\r", "N5\r", "N6\r", "N7\r",
