@@ -2,6 +2,7 @@
 // up after a busy spell, the latency, and steering against a drifting device.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/sound_clock.h"
@@ -105,4 +106,59 @@ TEST(SoundClock, SteeringCatchesADeviceThatRendersFarAhead)
     // And the rhythm from there is exact again.
     const int64_t deadline = SoundClockDelay(Start + 1000, 210);
     EXPECT_EQ(SoundClockToneStamp(deadline + 500), stamp + 210 * SamplesPerMs);
+}
+
+namespace {
+
+// A device like SDL's dummy driver on a busy machine: 512-sample callbacks
+// that come 4 % too often and up to 15 ms late.
+class JitteryDevice {
+public:
+    int64_t RenderedAt(int64_t us)
+    {
+        while (NextCallback() <= us)
+            ++callbacks_;
+        return callbacks_ * 512;
+    }
+
+private:
+    int64_t NextCallback()
+    {
+        const int64_t k = callbacks_ + 1;
+        seed_ = seed_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        const auto late = static_cast<int64_t>((seed_ >> 33) % 15000);
+        return Start + k * 512 * 1'000'000 / 50000 + (k == 1 ? 0 : late);
+    }
+
+    int64_t callbacks_ = 0;
+    uint64_t seed_ = 12345;
+};
+
+}  // namespace
+
+TEST(SoundClock, FollowsAFastJitteryDeviceWithoutLosingTheRhythm)
+{
+    JitteryDevice device;
+    SoundClockReset(Start, device.RenderedAt(Start));
+    int64_t now = Start;
+    int64_t previous = 0;
+    int64_t expectedStep = 0;
+    int lateStamps = 0, jumps = 0;
+    const uint16_t lengths[] = {20, 10, 210, 10, 100, 10, 430, 10};
+    for (int round = 0; round < 300; ++round) {
+        for (uint16_t ms : lengths) {
+            SoundClockSteer(now, device.RenderedAt(now));
+            const int64_t stamp = SoundClockToneStamp(now);
+            lateStamps += stamp < device.RenderedAt(now) ? 1 : 0;
+            EXPECT_LT(stamp - device.RenderedAt(now), 60 * SamplesPerMs);   // latency stays bounded
+            if (round >= 10 && stamp - previous != expectedStep)
+                ++jumps;
+            previous = stamp;
+            expectedStep = ms * SamplesPerMs;
+            SoundClockSteer(now, device.RenderedAt(now));
+            now = SoundClockDelay(now, ms) + 200;   // woken a little late
+        }
+    }
+    EXPECT_EQ(lateStamps, 0);
+    EXPECT_EQ(jumps, 0);
 }

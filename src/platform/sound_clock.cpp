@@ -1,64 +1,95 @@
 #include "platform/sound_clock.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-constexpr int64_t UsPerSecond = 1000000;
-constexpr int64_t SteerShare = 4;         // of the latency error, per call
-constexpr int64_t MaxSteerUs = 500;       // per call: waits change but barely
-constexpr int64_t SnapUs = 10000;         // an error this big is put right at once
+constexpr double NominalRate = SoundRate / 1e6;      // samples per microsecond
+constexpr double MaxRateError = 0.1;                 // a device this far off is not believed
+constexpr int64_t RateBaselineUs = 1000000;          // fit the rate over at least this
+constexpr double EnvelopeDecay = 0.0005;             // samples per microsecond: 0.5 ms a second
+constexpr double LatencySamples = SoundLatencyUs * NominalRate;
+constexpr double SlackSamples = SoundSlackUs * NominalRate;
+
+// The device: rendered(t) ~ offset + rate * (t - startUs), the offset kept
+// at the top of what has been seen and let down slowly.
+struct Device {
+    int64_t startUs = 0;
+    int64_t startRendered = 0;
+    double rate = NominalRate;
+    double offset = 0.0;
+    int64_t lastSeenUs = 0;
+
+    double At(int64_t us) const { return offset + rate * static_cast<double>(us - startUs); }
+    int64_t When(double sample) const
+    {
+        return startUs + std::llround(std::ceil((sample - offset) / rate));
+    }
+};
 
 struct Clock {
-    int64_t originUs = 0;     // real time at logical 0
-    int64_t logicalUs = 0;    // since origin
-    int64_t firstSample = 0;  // timeline sample of logical 0
+    Device device;
+    int64_t logicalUs = 0;    // advanced by exactly each Delay
+    int64_t firstSample = 0;  // stamp of logical 0
 };
 
 Clock clock;
 
-int64_t ToSamples(int64_t us) { return us * SoundRate / UsPerSecond; }
-int64_t ToUs(int64_t samples) { return samples * UsPerSecond / SoundRate; }
+int64_t Stamp() { return clock.firstSample + clock.logicalUs * SoundRate / 1000000; }
 
-// Only a game that has fallen behind catches up; one that returns a little
-// late from a wait keeps its rhythm.
+// A game that returns a little late from a wait keeps its rhythm; one that
+// has fallen behind the device jumps ahead to it.
 void CatchUp(int64_t nowUs)
 {
-    const int64_t realUs = nowUs - clock.originUs;
-    if (realUs > clock.logicalUs + SoundSlackUs)
-        clock.logicalUs = realUs;
+    const double wanted = clock.device.At(nowUs) + LatencySamples;
+    const double behind = wanted - static_cast<double>(Stamp());
+    if (behind > SlackSamples)
+        clock.logicalUs += std::llround(std::ceil(behind / NominalRate));
+}
+
+void FitRate(int64_t nowUs, int64_t rendered)
+{
+    Device& d = clock.device;
+    if (nowUs - d.startUs < RateBaselineUs)
+        return;
+    const double here = d.At(nowUs);
+    const double rate = static_cast<double>(rendered - d.startRendered) / static_cast<double>(nowUs - d.startUs);
+    d.rate = std::clamp(rate, NominalRate * (1 - MaxRateError), NominalRate * (1 + MaxRateError));
+    d.offset += here - d.At(nowUs);   // the line turns about now, it does not jump
 }
 
 }  // namespace
 
 void SoundClockReset(int64_t nowUs, int64_t rendered)
 {
-    clock.originUs = nowUs;
-    clock.logicalUs = 0;
-    clock.firstSample = rendered + ToSamples(SoundLatencyUs);
+    clock = Clock{};
+    clock.device.startUs = nowUs;
+    clock.device.startRendered = rendered;
+    clock.device.offset = static_cast<double>(rendered);
+    clock.device.lastSeenUs = nowUs;
+    clock.firstSample = rendered + static_cast<int64_t>(LatencySamples);
+}
+
+void SoundClockSteer(int64_t nowUs, int64_t rendered)
+{
+    Device& d = clock.device;
+    FitRate(nowUs, rendered);
+    const double above = static_cast<double>(rendered) - d.At(nowUs);
+    const double letDown = EnvelopeDecay * static_cast<double>(nowUs - d.lastSeenUs);
+    d.offset += above > 0 ? above : std::max(above, -letDown);
+    d.lastSeenUs = nowUs;
 }
 
 int64_t SoundClockToneStamp(int64_t nowUs)
 {
     CatchUp(nowUs);
-    return clock.firstSample + ToSamples(clock.logicalUs);
+    return Stamp();
 }
 
 int64_t SoundClockDelay(int64_t nowUs, uint16_t ms)
 {
     CatchUp(nowUs);
     clock.logicalUs += int64_t{ms} * 1000;
-    return clock.originUs + clock.logicalUs;
-}
-
-// Stamps too far ahead of the device: later deadlines let it catch up.
-// Too close behind it: earlier ones, and the next stamp catches up.
-void SoundClockSteer(int64_t nowUs, int64_t rendered)
-{
-    const int64_t stampNow = clock.firstSample + ToSamples(nowUs - clock.originUs);
-    const int64_t errorUs = ToUs(stampNow - rendered) - SoundLatencyUs;
-    if (errorUs > SnapUs || errorUs < -SnapUs)
-        clock.originUs += errorUs;
-    else
-        clock.originUs += std::clamp(errorUs / SteerShare, -MaxSteerUs, MaxSteerUs);
+    return clock.device.When(static_cast<double>(Stamp()) - LatencySamples);
 }
