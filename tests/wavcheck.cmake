@@ -8,3 +8,9 @@ add_test(NAME sound_realtime
           env SDL_AUDIODRIVER=dummy TALVORO_REALTIME_AUDIO=1
           $<TARGET_FILE:talvoro_tests> --gtest_filter=SoundRealTime.*)
 set_tests_properties(sound_realtime PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
+
+# The game binary's own title music through --headless --wav.
+add_test(NAME wavcheck_title
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wavcheck_title.sh
+          $<TARGET_FILE:talvoro> $<TARGET_FILE:wavcheck> ${TALVORO_DATA_DIR})
+set_tests_properties(wavcheck_title PROPERTIES TIMEOUT 60)

@@ -69,7 +69,8 @@ bool CheckAgainstTrace(const WavData& wav, const std::string& tracePath, bool qu
     std::ifstream in(tracePath);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::vector<ToneChange> changes = ReadToneTrace(text, wav.sampleRate);
-    const TimelineCheck check = CheckTimeline(FindEdges(wav.samples), changes, wav.sampleRate);
+    const TimelineCheck check = CheckTimeline(FindEdges(wav.samples), changes, wav.sampleRate,
+                                             static_cast<int64_t>(wav.samples.size()));
     if (!quiet)
         std::printf("%10s %5s %9s %10s %8s %8s\n", "at ms", "Hz", "ms", "measured", "error %", "len err");
     Worst worst;

@@ -312,10 +312,14 @@ ToneCheck CheckTone(const ToneChange& asked, int64_t end, const std::vector<Edge
 
 }  // namespace
 
-TimelineCheck CheckTimeline(const std::vector<Edge>& found, const std::vector<ToneChange>& changes, int rate)
+TimelineCheck CheckTimeline(const std::vector<Edge>& found, const std::vector<ToneChange>& changes, int rate,
+                            int64_t recorded)
 {
     TimelineCheck check;
-    const std::vector<Edge> ideal = IdealEdges(changes, rate);
+    std::vector<Edge> ideal = IdealEdges(changes, rate);
+    const double seen = static_cast<double>(recorded) - LagSearch;
+    while (!ideal.empty() && ideal.back().at >= seen)
+        ideal.pop_back();
     check.lag = CommonLag(found, ideal);
     const std::vector<double> errors = MatchEdges(found, ideal, check.lag, check);
     int hz = 0;

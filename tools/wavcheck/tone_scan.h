@@ -66,4 +66,7 @@ struct TimelineCheck {
     std::vector<ToneCheck> tones;
 };
 
-TimelineCheck CheckTimeline(const std::vector<Edge>& found, const std::vector<ToneChange>& changes, int rate);
+// Edges too close to the end of a recording of `recorded` samples to be
+// seen whole (the program ended) are left out of the count.
+TimelineCheck CheckTimeline(const std::vector<Edge>& found, const std::vector<ToneChange>& changes, int rate,
+                            int64_t recorded = INT64_MAX);
