@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <sys/resource.h>
 
 #include "scores/high_score_file.h"
@@ -88,6 +89,9 @@ struct ReadCase {
     std::vector<std::string> names;   // place 1 on; places left out are empty
 };
 
+// Failure reports name the case rather than dump its bytes.
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.what; }
+
 class HighScoreReadTest : public HighScoreFileTest, public ::testing::WithParamInterface<ReadCase> {};
 
 TEST_P(HighScoreReadTest, ReadsTheTable)
@@ -139,6 +143,9 @@ struct BadCase {
     std::string file;
     const char* inMessage;   // the line and the offending text
 };
+
+// Failure reports name the case rather than dump its bytes.
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.what; }
 
 class HighScoreBadFileTest : public HighScoreFileTest, public ::testing::WithParamInterface<BadCase> {};
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 
 #include "platform/display.h"
 #include "platform/platform.h"
@@ -25,6 +26,9 @@ struct PlaceCase {
     std::vector<int32_t> after;        // empty: the table is unchanged
     std::vector<std::string> names;    // names after placing, when placed
 };
+
+// Failure reports name the case rather than dump its bytes.
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.what; }
 
 const std::vector<int32_t> Falling = {100, 90, 80, 70, 60, 50, 40, 30, 20, 10};
 const std::vector<int32_t> Default = {5, 10, 15, 20, 25, 30, 35, 40, 45, 50};
@@ -81,6 +85,8 @@ struct Layout {
     int step, base, rankX, rankColour, nameX, nameColour, pointsX, pointsColour;
 };
 
+void PrintTo(const Layout& l, std::ostream* os) { *os << (l.driver == DriverEga ? "EGA" : "CGA"); }
+
 // The table's layout, drawn by hand from its description.
 void DrawExpectedTable(const Layout& l)
 {
@@ -131,6 +137,9 @@ struct YourScoreCase {
     const char* keys;          // what ends the screen
     const char* line;          // expected text, or nullptr for none
 };
+
+// Failure reports name the case rather than dump its bytes.
+void PrintTo(const YourScoreCase& c, std::ostream* os) { *os << c.what; }
 
 class YourScoreTest : public ::testing::TestWithParam<YourScoreCase> {};
 

@@ -2,6 +2,7 @@
 // font of the CGA entry leaves nothing behind after any redraw.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 
 #include "platform/display.h"
@@ -33,6 +34,9 @@ struct KeysCase {
     std::vector<std::string> keys;   // script spellings; the last must end the entry
     std::string name;
 };
+
+// Failure reports name the case rather than dump its bytes.
+void PrintTo(const KeysCase& c, std::ostream* os) { *os << c.what; }
 
 class NameKeysTest : public ::testing::TestWithParam<KeysCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <optional>
+#include <ostream>
 
 #include "platform/display.h"
 #include "platform/platform.h"
@@ -56,6 +57,9 @@ struct EgaKeyCase {
     uint8_t visiblePage;    // the page on show afterwards
     std::vector<std::string> shows;
 };
+
+// Failure reports name the case rather than dump its bytes.
+void PrintTo(const EgaKeyCase& c, std::ostream* os) { *os << c.what; }
 
 const std::vector<std::string> FirstShows = {"0 show 1", "0 show 0"};
 
