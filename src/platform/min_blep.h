@@ -4,7 +4,9 @@
 // into a step that rises from 0 to 1. Minimum phase keeps it causal: an edge
 // touches no sample before its own time, so a tone change posted for the
 // very next sample to render is still drawn exactly, and nothing rings
-// ahead of a tone's start.
+// ahead of a tone's start. The price is a fixed delay: every edge's centre
+// lies 4.7 samples (0.1 ms) after its stamp, the same for all of them, so
+// pitch and lengths stay exact.
 #pragma once
 
 constexpr int BlepSamples = 32;        // an edge settles within this many samples
