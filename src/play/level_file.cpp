@@ -1,0 +1,30 @@
+#include "play/level_file.h"
+
+#include <utility>
+#include <vector>
+
+#include "shell/data_file.h"
+#include "shell/game_state.h"
+#include "shell/run_error.h"
+
+void ReadLevelFile(int level)
+{
+    ReadBoardFile("Level." + DecimalText(level), gs.board);
+}
+
+void ReadBoardFile(const std::string& path, int16_t board[7][7])
+{
+    const std::optional<std::string> found = FindDataFile(path);
+    if (!found) RunError(ErrFileNotFound, path, "the level file is missing");
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(*found, bytes)) RunError(ErrReadPastEnd, *found, "the level file cannot be read");
+    TextReader reader = OpenText(std::move(bytes), *found);
+    ReadBoardRows(reader, board);
+}
+
+void ReadBoardRows(TextReader& reader, int16_t board[7][7])
+{
+    for (int row = 1; row <= 6; row++) {
+        for (int col = 1; col <= 6; col++) board[col][row] = static_cast<int16_t>(ReadNumber(reader));
+    }
+}

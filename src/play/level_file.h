@@ -1,0 +1,19 @@
+// The level files "Level.1" .. "Level.19": 36 numbers, one per line, row
+// by row from the top row, each row from the left column.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "shell/number_reader.h"
+
+// Reads "Level." + level from the working directory into gs.board.
+// A missing file is run-time error 2, a bad number error 106.
+void ReadLevelFile(int level);
+
+// Reads the level file `path` into `board` (the level tool uses this).
+void ReadBoardFile(const std::string& path, int16_t board[7][7]);
+
+// Reads 36 cells row by row from `reader`, each the low 16 bits of its
+// number; cells past the end of the text are empty.
+void ReadBoardRows(TextReader& reader, int16_t board[7][7]);
