@@ -61,7 +61,8 @@ Level LoadLevel(const LevelPaths& paths, int number, const int distances[7], std
     level.name = "Level." + std::to_string(number);
     const std::string path = (std::filesystem::path{paths.levelsDir} / level.name).string();
     std::vector<uint8_t> bytes;
-    if (!std::filesystem::is_regular_file(path) || !ReadWholeFile(path, bytes)) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error) || !ReadWholeFile(path, bytes)) {
         faults.push_back(level.name + ": missing (looked for " + path + ")");
         return level;
     }

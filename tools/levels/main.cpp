@@ -47,7 +47,7 @@ void PrintAnalysis(const std::string& name, const int16_t board[7][7])
 }
 
 struct Options {
-    std::string mode;  // "", "--savegame", "--check", "--table", "--generate", "--write"
+    std::string mode;  // "", "--savegame", "--check", "--table", "--generate", "--tune", "--write"
     std::vector<std::string> args;
     LevelPaths paths{TALVORO_LEVELS_DIR, TALVORO_LEVELS_DIR "/row_distances.txt"};
     bool mirror = false;
