@@ -1,10 +1,24 @@
 #include "shell/main_loop.h"
 
+#include "mouse/mouse.h"
+#include "play/level.h"
+#include "scores/high_score_file.h"
 #include "screen/graph.h"
+#include "screen/pictures.h"
+#include "screen/play_screen.h"
+#include "shell/game_loop.h"
 #include "shell/game_state.h"
 #include "title/title_sequence.h"
 
-void StartUpAfterDialog() {}
+void StartUpAfterDialog()
+{
+    ReadHighScores();
+    if (gs.mouseEnabled == 1) {
+        MouseReset();
+        MouseCentre();
+    }
+    LoadPictures();
+}
 
 void ResetForNewGame()
 {
@@ -30,5 +44,10 @@ void MainLoop()
         SetTextStyle(0, 0, gs.graphDriver == DriverEga ? 2 : 1);
         SetFillStyle(0, 0);
         TitleSequence();
+        if (!gs.quitRequested) {
+            EnterLevel();
+            DrawPlayScreen();
+            GameLoop();
+        }
     } while (!gs.quitRequested);
 }

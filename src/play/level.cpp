@@ -1,0 +1,39 @@
+#include "play/level.h"
+
+#include "play/level_file.h"
+#include "play/move_rules.h"
+#include "screen/number_text.h"
+#include "screen/play_screen.h"
+#include "shell/game_state.h"
+#include "sound/notes.h"
+
+constexpr uint8_t WonLevel = 20;
+constexpr int16_t LevelBonusSeconds = 40;
+
+void EnterLevel()
+{
+    if (gs.command != 'n') {
+        ++gs.level;
+        if (gs.level >= 2)
+            FanfareSound();
+        gs.levelRestarted = 0;
+        gs.stuckWarned = 0;
+    }
+    if (gs.level == WonLevel) {
+        gs.gameWon = 1;
+        return;
+    }
+    NumberText(gs.level);
+    ReadLevelFile(gs.level);
+    if (!gs.levelRestarted)
+        gs.timeLeft = static_cast<int16_t>(gs.timeLeft + LevelBonusSeconds);
+}
+
+void CheckLevelSolved()
+{
+    if (BallLeft(gs.board))
+        return;
+    EnterLevel();
+    if (!gs.gameWon)
+        DrawPlayScreen();
+}

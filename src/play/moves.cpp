@@ -1,0 +1,22 @@
+#include "play/moves.h"
+
+#include "play/move_rules.h"
+#include "shell/game_state.h"
+#include "sound/notes.h"
+
+void CountMoves()
+{
+    if (CountOpenMoves(gs.board) != 0)
+        return;
+    if (gs.levelRestarted)
+        gs.gameOver = 1;   // the second chance is used up
+    else if (!gs.stuckWarned)
+        DeadEndBeeps();
+}
+
+void ComputeTargets()
+{
+    if (gs.gameOver)
+        return;
+    ListTargets(gs.board, gs.cursorCol, gs.cursorRow, gs.targetCol, gs.targetRow);
+}

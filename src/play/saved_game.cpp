@@ -1,0 +1,100 @@
+#include "play/saved_game.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "screen/play_screen.h"
+#include "shell/atomic_file.h"
+#include "shell/data_file.h"
+#include "shell/game_state.h"
+#include "shell/number_reader.h"
+#include "shell/run_error.h"
+
+namespace {
+
+constexpr const char* SaveFileName = "Savegame.dat";
+
+struct SavedGame {
+    int32_t levelRestarted = 0;
+    int32_t timeLeft = 0;
+    int32_t score = 0;
+    int32_t level = 0;
+    int32_t board[7][7] = {};
+};
+
+void AddLine(std::string& text, int32_t value) { text += DecimalText(value) + "\r\n"; }
+
+// A file that play could not have written is not loaded: it would end the
+// program or leave a game that can never end.
+bool Plausible(const SavedGame& saved)
+{
+    if (saved.levelRestarted != 0 && saved.levelRestarted != 1)
+        return false;
+    if (saved.level < 1 || saved.level > 19)
+        return false;
+    if (saved.timeLeft < 1 || saved.timeLeft > INT16_MAX || saved.score < INT16_MIN || saved.score > INT16_MAX)
+        return false;
+    for (int col = 1; col <= 6; ++col)
+        for (int row = 1; row <= 6; ++row)
+            if (saved.board[col][row] < 0 || saved.board[col][row] > 9)
+                return false;
+    return true;
+}
+
+std::optional<SavedGame> ReadSavedGame(const std::string& path)
+{
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(path, bytes))
+        return std::nullopt;
+    TextReader reader = OpenText(std::move(bytes), SaveFileName);
+    SavedGame saved;
+    try {
+        saved.levelRestarted = ReadNumber(reader);
+        saved.timeLeft = ReadNumber(reader);
+        saved.score = ReadNumber(reader);
+        saved.level = ReadNumber(reader);
+        for (int col = 1; col <= 6; ++col)
+            for (int row = 1; row <= 6; ++row)
+                saved.board[col][row] = ReadNumber(reader);
+    } catch (const ProgramExit&) {
+        return std::nullopt;   // not a number: as good as no saved game
+    }
+    if (!Plausible(saved))
+        return std::nullopt;
+    return saved;
+}
+
+}  // namespace
+
+void SaveGame()
+{
+    std::string text;
+    AddLine(text, gs.levelRestarted);
+    AddLine(text, gs.timeLeft);
+    AddLine(text, gs.score);
+    AddLine(text, gs.level);
+    for (int col = 1; col <= 6; ++col)
+        for (int row = 1; row <= 6; ++row)
+            AddLine(text, gs.board[col][row]);
+    // A saved game that players copied under another letter case is the
+    // one replaced. Failures are not reported; the earlier file stays.
+    const std::string path = FindDataFile(SaveFileName).value_or(SaveFileName);
+    WriteFileAtomically(path, text);
+}
+
+void LoadGame()
+{
+    if (const auto path = FindDataFile(SaveFileName)) {
+        if (const auto saved = ReadSavedGame(*path)) {
+            gs.levelRestarted = static_cast<uint8_t>(saved->levelRestarted);
+            gs.timeLeft = static_cast<int16_t>(saved->timeLeft);
+            gs.score = static_cast<int16_t>(saved->score);
+            gs.level = static_cast<uint8_t>(saved->level);
+            for (int col = 1; col <= 6; ++col)
+                for (int row = 1; row <= 6; ++row)
+                    gs.board[col][row] = static_cast<int16_t>(saved->board[col][row]);
+        }
+    }
+    DrawPlayScreen();
+}

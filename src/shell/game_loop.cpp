@@ -1,0 +1,38 @@
+#include "shell/game_loop.h"
+
+#include "play/cursor_input.h"
+#include "play/level.h"
+#include "play/moves.h"
+#include "play/target_selection.h"
+#include "screen/end_screens.h"
+#include "screen/play_screen.h"
+#include "shell/game_state.h"
+
+namespace {
+
+// A move that clears the board does not end its turn: the next level is
+// entered at the start of the following one.
+void Turn()
+{
+    CheckLevelSolved();
+    if (gs.gameWon)
+        return;
+    CountMoves();
+    CursorInput();
+    ComputeTargets();
+    SelectTargetAndMove();
+}
+
+}  // namespace
+
+void GameLoop()
+{
+    DrawCursorFrame();
+    do {
+        Turn();
+    } while (gs.timeLeft != 0 && !gs.gameOver && !gs.gameWon);
+    if (gs.gameWon)
+        GameWonScreen();
+    else
+        GameOverScreen();
+}
