@@ -35,10 +35,14 @@ RgbImage ExpectedScreen(size_t rows)
     return image;
 }
 
-std::vector<std::string> WithoutExit(std::vector<std::string> trace)
+// The trace's key and mode lines: what the dialog did.
+std::vector<std::string> KeysAndModes(std::vector<std::string> trace)
 {
     trace.erase(std::remove_if(trace.begin(), trace.end(),
-                               [](const std::string& l) { return l.find(" exit ") != std::string::npos; }),
+                               [](const std::string& l) {
+                                   return l.find(" key ") == std::string::npos &&
+                                          l.find(" mode ") == std::string::npos;
+                               }),
                 trace.end());
     return trace;
 }
@@ -50,7 +54,7 @@ struct DialogRun {
 
 DialogRun RunDialog(const std::string& script)
 {
-    TempWorkingDir work;
+    TempWorkingDir work(true);
     HeadlessPlatform platform(script);
     DialogRun run;
     run.code = RunProgramInProcess(platform);
@@ -60,7 +64,7 @@ DialogRun RunDialog(const std::string& script)
 
 TEST(DialogTest, SnapshotsShowTheLinesAtTheirRows)
 {
-    TempWorkingDir work;
+    TempWorkingDir work(true);
     HeadlessPlatform platform("5 snap first\n10 key 2\n15 snap second\n20 close\n");
     EXPECT_EQ(RunProgramInProcess(platform), 0);
     RgbImage first, second;
@@ -107,9 +111,12 @@ TEST(DialogTest, OtherKeysAreReadAndChangeNothing)
 {
     const DialogRun run = RunDialog("10 key x\n20 key esc\n30 key 3\n40 key 2\n50 key enter\n60 key 1\n70 key esc\n");
     EXPECT_EQ(run.code, 0);
-    EXPECT_EQ(WithoutExit(run.trace),
+    const auto lines = KeysAndModes(run.trace);
+    ASSERT_GE(lines.size(), 8u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 7),
               (std::vector<std::string>{"10 key 120", "20 key 27", "30 key 51", "40 key 50", "50 key 13",
-                                        "60 key 49", "60 mode ega", "70 key 27", "70 mode text"}));
+                                        "60 key 49", "60 mode ega"}));
+    EXPECT_NE(lines[7].find(" key 27"), std::string::npos) << "the title screen reads the Esc";
     EXPECT_EQ(gs.mouseEnabled, 1);
 }
 
@@ -117,8 +124,10 @@ TEST(DialogTest, TheSecondCodeOfAnExtendedKeyCountsAsAnAnswer)
 {
     // An extended key whose second code is 49 ('1') answers "1".
     const DialogRun run = RunDialog("10 key ext:49\n20 key ext:50\n30 key esc\n");
-    EXPECT_EQ(WithoutExit(run.trace), (std::vector<std::string>{"10 key 0", "10 key 49", "20 key 0", "20 key 50",
-                                                                "20 mode cga", "30 key 27", "30 mode text"}));
+    const auto lines = KeysAndModes(run.trace);
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 5),
+              (std::vector<std::string>{"10 key 0", "10 key 49", "20 key 0", "20 key 50", "20 mode cga"}));
     EXPECT_EQ(gs.mouseEnabled, 0);
 }
 
@@ -126,7 +135,7 @@ TEST(DialogTest, EscOnTheFirstScreenEndsTheProgramInTextMode)
 {
     const DialogRun run = RunDialog("10 key 2\n20 key 2\n30 key esc\n");
     EXPECT_EQ(run.code, 0);
-    EXPECT_EQ(run.trace.back(), "30 exit 0");
+    EXPECT_NE(run.trace.back().find(" exit 0"), std::string::npos);
     EXPECT_EQ(TheDisplay().mode, ScreenMode::Text);
     EXPECT_EQ(TheDisplay().cursorShape & 0x2000, 0) << "the cursor is visible again";
 }

@@ -2,11 +2,13 @@
 # Real key events in the real window under Xvfb: typed characters (an
 # umlaut included) and arrow keys reach the game as their old codes, the
 # recording replays headless to the same keys, and a quit request from the
-# system ends the program with code 0. Usage: sdl_input.sh GAME_BINARY
+# system ends the program with code 0.
+# Usage: sdl_input.sh GAME_BINARY DATA_DIR
 set -euo pipefail
 game="$(realpath "$1")"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+cp "$2"/* "$work"/
 cd "$work"
 
 cat > inner.sh <<'INNER'
@@ -14,7 +16,9 @@ set -u
 game="$1"
 wait_window() { xdotool search --sync --name '^Talvoro$' | head -n 1; }
 
-# 1. Keys typed into the window.
+# 1. Keys typed into the window: the dialog's answers (with a wrong key and
+#    an arrow between them), an umlaut that starts a game at the title, Esc
+#    that ends it, a key that leaves the high-score table, Esc on the title.
 SDL_AUDIODRIVER=dummy "$game" --record rec.txt --trace trace.txt --scale 1 &
 pid=$!
 win=$(wait_window)
@@ -25,7 +29,11 @@ xdotool key --delay 150 Down
 xdotool type --delay 150 "2"
 sleep 0.3
 xdotool type --delay 150 "ä"
-sleep 0.3
+sleep 1
+xdotool key Escape
+sleep 4
+xdotool type "x"
+sleep 1
 xdotool key Escape
 wait $pid
 echo $? > status1
@@ -48,8 +56,8 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash inner.sh "$game"
 fail() { echo "FAIL: $*"; for f in trace.txt rec.txt trace2.txt; do echo "--- $f"; cat $f 2>/dev/null; done; exit 1; }
 keys() { grep -o ' key [0-9]*' "$1" | cut -d' ' -f3 | tr '\n' ' '; }
 [ "$(cat status1)" = 0 ] || fail "typing run ended with $(cat status1)"
-[ "$(keys trace.txt)" = "120 50 0 80 50 132 27 " ] || fail "keys read: $(keys trace.txt)"
-[ "$(grep -v '^clock' rec.txt | cut -d' ' -f2- | tr '\n' ',')" = "key x,key 2,key down,key 2,key code:132,key esc," ] ||
+[ "$(keys trace.txt)" = "120 50 0 80 50 132 27 120 27 " ] || fail "keys read: $(keys trace.txt)"
+[ "$(grep -v '^clock' rec.txt | cut -d' ' -f2- | tr '\n' ',')" = "key x,key 2,key down,key 2,key code:132,key esc,key x,key esc," ] ||
     fail "recording"
 "$game" --headless --input rec.txt --trace replay.txt || fail "replay failed"
 [ "$(keys replay.txt)" = "$(keys trace.txt)" ] || fail "replay read other keys: $(keys replay.txt)"

@@ -1,7 +1,7 @@
 # The SDL backend in a real (virtual) X server.
-add_test(NAME sdl_smoke COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/sdl_smoke.sh $<TARGET_FILE:talvoro>)
+add_test(NAME sdl_smoke COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/sdl_smoke.sh $<TARGET_FILE:talvoro> ${TALVORO_DATA_DIR})
 set_tests_properties(sdl_smoke PROPERTIES TIMEOUT 60)
 
 # Real key events typed into the window, the recorder, and a quit request.
-add_test(NAME sdl_input COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/sdl_input.sh $<TARGET_FILE:talvoro>)
+add_test(NAME sdl_input COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/sdl_input.sh $<TARGET_FILE:talvoro> ${TALVORO_DATA_DIR})
 set_tests_properties(sdl_input PROPERTIES TIMEOUT 90 RUN_SERIAL TRUE)

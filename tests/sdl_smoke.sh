@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The real window under Xvfb: opens, takes the dialog's answers from a
-# script, writes snapshots and ends cleanly. Usage: sdl_smoke.sh GAME_BINARY
+# script, writes snapshots and ends cleanly.
+# Usage: sdl_smoke.sh GAME_BINARY DATA_DIR
 set -euo pipefail
-game="$1"
+game="$(realpath "$1")"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+cp "$2"/* "$work"/
 cd "$work"
 cat > input.txt <<'SCRIPT'
 300 snap dialog

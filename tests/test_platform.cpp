@@ -80,8 +80,11 @@ int RunProgramInProcess(HeadlessPlatform& platform, std::string* message)
     return code;
 }
 
-TempWorkingDir::TempWorkingDir() : dir_(MakeTempDir()), previous_(std::filesystem::current_path())
+TempWorkingDir::TempWorkingDir(bool withData) : dir_(MakeTempDir()), previous_(std::filesystem::current_path())
 {
+    if (withData)
+        for (const auto& entry : std::filesystem::directory_iterator(TALVORO_DATA_DIR))
+            std::filesystem::copy_file(entry.path(), dir_ / entry.path().filename());
     std::filesystem::current_path(dir_);
 }
 

@@ -31,10 +31,11 @@ private:
 int RunProgramInProcess(HeadlessPlatform& platform, std::string* message = nullptr);
 
 // A fresh temporary folder that is made the working directory for the
-// lifetime of the object.
+// lifetime of the object; with `withData`, the game's data files (levels
+// and pictures, from the build) are copied into it.
 class TempWorkingDir {
 public:
-    TempWorkingDir();
+    explicit TempWorkingDir(bool withData = false);
     ~TempWorkingDir();
     const std::filesystem::path& Path() const { return dir_; }
 
