@@ -1,0 +1,140 @@
+// Whole games, headless, from the start-up dialog to the exit: all 19
+// shipped levels played with the solver's solutions, on both screen kinds;
+// a level played with the mouse alone.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "game_script.h"
+#include "platform/display.h"
+#include "play/level_file.h"
+#include "shell/game_state.h"
+#include "test_platform.h"
+
+namespace {
+
+constexpr int FanfareMs = 3150;
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The end of the trace, for failure reports.
+std::string TraceTail(const HeadlessPlatform& platform, size_t lines = 12)
+{
+    const auto trace = platform.Trace();
+    std::string tail;
+    for (size_t i = trace.size() > lines ? trace.size() - lines : 0; i < trace.size(); ++i)
+        tail += trace[i] + "\n";
+    return tail;
+}
+
+// Plays every level; returns the score the game must end with.
+int PlayAllLevels(GameScript& script)
+{
+    int moves = 0;
+    for (int level = 1; level <= 19; ++level) {
+        int16_t board[7][7] = {};
+        ReadBoardFile("Level." + std::to_string(level), board);
+        moves += script.PlayLevel(board);
+        script.Pause(FanfareMs + 500);   // the next level comes with a fanfare
+    }
+    return 5 * moves;
+}
+
+struct KindCase {
+    const char* name;
+    const char* screenKey;
+    bool cgaTitle;   // CGA shows the high scores after the first title key
+};
+
+class FullGameTest : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(FullGameTest, WinsAllLevelsAndEntersTheNameInTheTable)
+{
+    const KindCase& kind = GetParam();
+    TempWorkingDir work(true);
+    GameScript script(false);
+    script.Key(kind.screenKey);
+    script.Key("2");                 // keyboard only
+    script.Key("x", 300);            // a key on the title starts a game
+    if (kind.cgaTitle)
+        script.Key("x", 300);        // ...after the CGA high-score screen
+    script.Pause(500);
+    const int score = PlayAllLevels(script);
+    script.Pause(FanfareMs + 500);   // the won picture with its fanfare
+    script.Key("x");                 // leaves the won picture
+    script.Pause(300);
+    for (const char* key : {"J", "code:129", "r", "g", "e", "n", "enter"})
+        script.Key(key);
+    script.Key("esc", 2000);         // the title again: leave
+
+    HeadlessPlatform platform(script.Text());
+    std::string message;
+    ASSERT_EQ(RunProgramInProcess(platform, &message), 0) << message << "\n" << TraceTail(platform);
+    // The default table 5 .. 50 with the new score, all moves of all levels,
+    // on top; 50 drops out.
+    std::string expected = std::to_string(score) + "\r\n";
+    for (int k = 1; k <= 9; ++k)
+        expected += std::to_string(5 * k) + "\r\n";
+    expected += "J\x81rgen\r\n";
+    for (int k = 2; k <= 10; ++k)
+        expected += "Talvoro\r\n";
+    EXPECT_EQ(ReadFile("HISCORE.DAT"), expected);
+}
+
+TEST_P(FullGameTest, TheNextRunShowsTheNewEntryOnTheTitle)
+{
+    const KindCase& kind = GetParam();
+    TempWorkingDir work(true);
+    std::string table = "4321\r\n";
+    for (int k = 1; k <= 9; ++k)
+        table += std::to_string(5 * k) + "\r\n";
+    table += "J\x81rgen\r\n";
+    std::ofstream("HISCORE.DAT", std::ios::binary) << table;
+    // EGA shows the table during tune C, from 1950 + 2 x 6380 ms on; CGA
+    // after the first key.
+    const std::string script = std::string("10 key ") + kind.screenKey + "\n20 key 2\n" +
+                               (kind.cgaTitle ? "100 key x\n500 snap table\n600 key esc\n"
+                                              : "16000 snap table\n16100 key esc\n");
+    HeadlessPlatform platform(script);
+    ASSERT_EQ(RunProgramInProcess(platform), 0);
+    EXPECT_EQ(gs.hiScore[1], 4321);
+    EXPECT_EQ(gs.hiName[1], "J\x81rgen");
+    ASSERT_TRUE(std::filesystem::exists(platform.Dir() / "table.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FullGameTest,
+                         ::testing::Values(KindCase{"Ega", "2", false}, KindCase{"Cga", "1", true}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(MouseGameTest, ALevelPlayedWithTheMouseAlone)
+{
+    TempWorkingDir work(true);
+    GameScript script(true);
+    script.Key("2");
+    script.Key("1");          // mouse and keyboard
+    script.Key("x", 300);     // start a game
+    script.Pause(500);
+    int16_t board[7][7] = {};
+    ReadBoardFile("Level.1", board);
+    const int moves = script.PlayLevel(board);
+    script.Pause(FanfareMs + 500);
+    script.Key("esc");        // level 2 is on: end the game
+    script.Key("M", 4000);    // the score takes place 1: a name after the sound
+    script.Key("enter");
+    script.Key("esc", 2000);  // and leave from the title
+    HeadlessPlatform platform(script.Text());
+    std::string message;
+    ASSERT_EQ(RunProgramInProcess(platform, &message), 0) << message << "\n" << TraceTail(platform);
+    const std::string top = std::to_string(5 * moves) + "\r\n5\r\n";
+    EXPECT_EQ(ReadFile("HISCORE.DAT").substr(0, top.size()), top);
+}
+
+}  // namespace

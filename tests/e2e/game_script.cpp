@@ -1,0 +1,79 @@
+#include "game_script.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "../../tools/levels/solver.h"
+#include "play/move_rules.h"
+
+void GameScript::Line(const std::string& event, int after)
+{
+    t_ += after;
+    text_ += std::to_string(t_) + " " + event + "\n";
+}
+
+void GameScript::Key(const std::string& key, int after) { Line("key " + key, after); }
+
+void GameScript::Step(int dCol, int dRow)
+{
+    if (!mouse_) {
+        Key(dCol > 0 ? "right" : dCol < 0 ? "left" : dRow > 0 ? "down" : "up");
+        return;
+    }
+    Line("mouse move " + std::to_string(dCol * 32) + " " + std::to_string(dRow * 32), 120);
+}
+
+void GameScript::Confirm()
+{
+    if (!mouse_) {
+        Key("enter");
+        return;
+    }
+    Line("mouse press left", 120);
+    Line("mouse release left", 60);
+}
+
+void GameScript::NextTarget()
+{
+    if (!mouse_) {
+        Key("space");
+        return;
+    }
+    Line("mouse press right", 120);
+    Line("mouse release right", 60);
+}
+
+// A command that changes nothing, so that the targets of the cell under
+// the cursor are offered (Enter, or a left click, ends the cursor wait).
+void GameScript::WakeOnTheSameCell() { Confirm(); }
+
+int GameScript::PlayLevel(int16_t board[7][7])
+{
+    const Analysis analysis = AnalyseBoard(board);
+    if (!analysis.solvable)
+        throw std::runtime_error("a shipped level cannot be cleared");
+    for (const Move& move : analysis.solution) {
+        if (move.col == col_ && move.row == row_)
+            WakeOnTheSameCell();
+        while (col_ != move.col) {
+            const int d = move.col > col_ ? 1 : -1;
+            Step(d, 0);
+            col_ += d;
+        }
+        while (row_ != move.row) {
+            const int d = move.row > row_ ? 1 : -1;
+            Step(0, d);
+            row_ += d;
+        }
+        // The open targets are offered in slot order, the first at once.
+        int16_t targetCol[5], targetRow[5];
+        ListTargets(board, move.col, move.row, targetCol, targetRow);
+        for (int slot = 1; slot < move.slot; ++slot)
+            if (targetCol[slot] != 0)
+                NextTarget();
+        Confirm();
+        board[move.col][move.row] = 0;
+        board[move.toCol][move.toRow] = 9;
+    }
+    return static_cast<int>(analysis.solution.size());
+}

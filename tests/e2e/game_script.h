@@ -1,0 +1,33 @@
+// Writes the input script of a player who follows the solver's solutions:
+// the cursor walks to each ball with arrow keys (or the mouse), the
+// targets are stepped through with space (or the right button) until the
+// solution's one is highlighted, and Enter (or the left button) jumps.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class GameScript {
+public:
+    explicit GameScript(bool mouse) : mouse_(mouse) {}
+
+    void Key(const std::string& key, int after = 120);
+    void Pause(int ms) { t_ += ms; }
+    // Plays the level whose board is in `board` (changed as it is played);
+    // returns the number of moves made.
+    int PlayLevel(int16_t board[7][7]);
+    const std::string& Text() const { return text_; }
+
+private:
+    void Line(const std::string& event, int after);
+    void Step(int dCol, int dRow);
+    void Confirm();
+    void NextTarget();
+    void WakeOnTheSameCell();
+
+    bool mouse_;
+    int64_t t_ = 0;
+    int col_ = 1;
+    int row_ = 1;
+    std::string text_;
+};
