@@ -1,0 +1,192 @@
+#include "fuzz_inputs.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "play/level_file.h"
+#include "play/move_rules.h"
+#include "play/saved_game.h"
+#include "platform/script.h"
+#include "scores/high_score_file.h"
+#include "scores/high_score_screen.h"
+#include "screen/graph.h"
+#include "screen/pictures.h"
+#include "screen/play_screen.h"
+#include "shell/game_state.h"
+#include "shell/run_error.h"
+
+namespace {
+
+void WriteFile(const std::string& name, std::span<const uint8_t> bytes)
+{
+    std::ofstream out(name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Fresh state and an open screen of `driver`, as after the start-up dialog.
+void StartScreen(int16_t driver)
+{
+    ResetGameState();
+    ClearPictures();
+    gs.graphDriver = driver;
+    gs.graphMode = 1;
+    gs.cursorCol = 1;
+    gs.cursorRow = 1;
+    OpenGraph(driver, 1);
+}
+
+template <typename Body>
+FeedResult Guarded(Body body)
+{
+    try {
+        body();
+    } catch (const ProgramExit& exit) {
+        return exit.code;
+    }
+    return 0;
+}
+
+// What play asks of a board: the open moves, every cell's targets, and
+// whether a ball is left. Any code may stand in a cell of a read board.
+void UseBoard()
+{
+    CountOpenMoves(gs.board);
+    for (int col = 1; col <= 6; ++col)
+        for (int row = 1; row <= 6; ++row)
+            ListTargets(gs.board, col, row, gs.targetCol, gs.targetRow);
+    BallLeft(gs.board);
+}
+
+int16_t Le16(std::span<const uint8_t> bytes, size_t at)
+{
+    return static_cast<int16_t>(bytes[at] | bytes[at + 1] << 8);
+}
+
+struct PictureChoice {
+    int16_t driver;
+    const PictureFileRow* row;
+};
+
+// Every picture file of both sets, EGA first.
+std::vector<PictureChoice> AllPictureRows()
+{
+    std::vector<PictureChoice> rows;
+    for (const int16_t driver : {DriverEga, DriverCga})
+        for (const PictureFileRow& row : PictureFiles(driver))
+            rows.push_back({driver, &row});
+    return rows;
+}
+
+// The files of the set around the chosen one: blank blocks of the right
+// size. Only a file that an earlier input wrote, or a missing one, is
+// written again.
+void WriteBlankPictures(int16_t driver, const PictureFileRow& chosen)
+{
+    static const PictureFileRow* written = nullptr;
+    for (const PictureFileRow& row : PictureFiles(driver)) {
+        if (&row == &chosen || (&row != written && std::filesystem::exists(row.file)))
+            continue;
+        const std::vector<uint8_t> blank(ImageSize(row.x1, row.y1, row.x2, row.y2), 0);
+        WriteFile(row.file, blank);
+    }
+    written = &chosen;
+}
+
+}  // namespace
+
+FeedResult FeedLevelFile(std::span<const uint8_t> bytes)
+{
+    StartScreen(DriverEga);
+    WriteFile("Level.1", bytes);
+    return Guarded([] {
+        ReadLevelFile(1);
+        UseBoard();
+        DrawPlayScreen();
+    });
+}
+
+FeedResult FeedSavedGame(std::span<const uint8_t> bytes)
+{
+    StartScreen(DriverEga);
+    WriteFile("Savegame.dat", bytes);
+    return Guarded([] {
+        LoadGame();
+        UseBoard();
+    });
+}
+
+FeedResult FeedHighScores(std::span<const uint8_t> bytes)
+{
+    StartScreen(DriverEga);
+    WriteFile(HighScoreFileName, bytes);
+    return Guarded([] {
+        ReadHighScores();
+        DrawHighScoresEga();
+        gs.score = 5;
+        PlaceScore();
+        StartScreen(DriverCga);
+        ReadHighScores();
+        DrawHighScoresCga();
+    });
+}
+
+FeedResult FeedPicture(std::span<const uint8_t> bytes)
+{
+    if (bytes.size() < 5)
+        return 0;
+    static const std::vector<PictureChoice> rows = AllPictureRows();
+    const auto [driver, row] = rows[bytes[0] % rows.size()];
+    const PictureFileRow& chosen = *row;
+    const int x = Le16(bytes, 1);
+    const int y = Le16(bytes, 3);
+    const std::span<const uint8_t> file = bytes.subspan(5);
+    StartScreen(driver);
+    WriteBlankPictures(driver, chosen);
+    WriteFile(chosen.file, file);
+    const FeedResult result = Guarded([&] {
+        LoadPictures();
+        PutPicture(x, y, *chosen.slot);
+    });
+    PutImage(x, y, file.data(), file.size());
+    ClearPictures();
+    return result;
+}
+
+FeedResult FeedScript(std::span<const uint8_t> bytes)
+{
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    Script script;
+    std::string error;
+    if (!ParseScript(text, script, error))
+        return 1;
+    for (const ScriptEvent& event : script.events) {
+        if (event.kind != ScriptEventKind::Key)
+            continue;
+        // A key spelled back must read as the same key.
+        Script again;
+        if (!ParseScript("0 key " + FormatKey(event.code, event.extended), again, error) ||
+            again.events.size() != 1 || again.events[0].code != event.code ||
+            again.events[0].extended != event.extended)
+            throw std::logic_error("key " + FormatKey(event.code, event.extended) + " does not read back");
+    }
+    return 0;
+}
+
+FeedFunction FeedByName(const std::string& name)
+{
+    if (name == "level_file")
+        return FeedLevelFile;
+    if (name == "saved_game")
+        return FeedSavedGame;
+    if (name == "high_scores")
+        return FeedHighScores;
+    if (name == "picture")
+        return FeedPicture;
+    if (name == "script")
+        return FeedScript;
+    return nullptr;
+}

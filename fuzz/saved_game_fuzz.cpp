@@ -1,0 +1,13 @@
+// libFuzzer target: saved game input through the game's reader.
+#include "fuzz_world.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    StartFuzzWorld();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    return FuzzOne(FeedSavedGame, data, size);
+}
