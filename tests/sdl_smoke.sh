@@ -12,8 +12,8 @@ cat > input.txt <<'SCRIPT'
 300 snap dialog
 500 key 2
 700 key 2
-1000 snap ega
-1200 key esc
+2500 snap ega
+2700 key esc
 SCRIPT
 status=0
 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24" \

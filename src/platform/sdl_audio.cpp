@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int BufferSamples = 256;       // about 5 ms: with the sound clock's lead, ~25 ms in all
+constexpr int BufferSamples = 512;       // about 11 ms: with the sound clock's lead, ~27 ms in all
 
 }  // namespace
 

@@ -35,10 +35,12 @@ public:
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             return false;
-        start_ = SDL_GetPerformanceCounter();
-        clockAtStart_ = options_.clockMs ? *options_.clockMs : WallClockMs();
         if (!video_.Open(options_.scale, options_.fullscreen))
             return false;
+        // The program's time starts when the window is up, so that a
+        // script's times do not depend on how long the window took.
+        start_ = SDL_GetPerformanceCounter();
+        clockAtStart_ = options_.clockMs ? *options_.clockMs : WallClockMs();
         waiter_.Attach(video_.Window());
         SDL_StartTextInput();
         audio_.Open(options_.mute, options_.wavFile);
