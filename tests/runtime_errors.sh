@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Broken data files end the program with the old runtime's error: the
+# report "Runtime error N", a line naming the file and what is wrong, and
+# N as the exit code. Usage: runtime_errors.sh GAME_BINARY DATA_DIR
+set -euo pipefail
+game="$(realpath "$1")"
+data="$(realpath "$2")"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# check NAME SCREEN_KEY CODE EXPECTED_LINE_PART SETUP...
+# With START=1 a key on the title starts a game (the level errors need one).
+check() {
+    local name="$1" key="$2" code="$3" part="$4"
+    shift 4
+    rm -rf "$work/run" && mkdir "$work/run" && cp "$data"/* "$work/run"/ && cd "$work/run"
+    "$@"
+    printf '10 key %s\n20 key 2\n' "$key" > input.txt
+    [ "${START:-0}" = 1 ] && echo "100 key x" >> input.txt
+    echo "5000 key esc" >> input.txt
+    local status=0
+    "$game" --headless --input input.txt --trace trace.txt 2> err.txt || status=$?
+    local first second
+    first="$(sed -n 1p err.txt)"
+    second="$(sed -n 2p err.txt)"
+    if [ "$status" -ne "$code" ] || [ "$first" != "Runtime error $code" ] || [[ "$second" != *"$part"* ]] ||
+        [ "$(tail -n 1 trace.txt | cut -d' ' -f2-)" != "exit $code" ]; then
+        echo "FAIL $name: exit $status, stderr:"; cat err.txt
+        failures=$((failures + 1))
+    else
+        echo "ok   $name: $second"
+    fi
+    cd "$work"
+}
+
+check "missing required EGA picture" 2 2 "well.ega" rm well.ega
+check "missing required CGA picture" 1 2 "feld.cga" rm feld.cga
+check "short picture file" 2 100 "block.ega" truncate -s 100 block.ega
+check "malformed HISCORE.DAT" 2 106 "HISCORE.DAT: line 1" sh -c 'printf "42abc\r\n" > HISCORE.DAT'
+START=1 check "missing level file" 2 2 "Level.1" rm Level.1
+START=1 check "bad number in a level file" 2 106 "Level.1: line 1" sh -c 'printf "x\r\n" > Level.1'
+[ "$failures" -eq 0 ]
