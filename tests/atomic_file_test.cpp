@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "file_size_limit.h"
 #include "shell/atomic_file.h"
 #include "test_platform.h"
 
@@ -19,24 +17,6 @@ std::string Read(const std::filesystem::path& path)
     text << in.rdbuf();
     return text.str();
 }
-
-// While alive, no file of this process may grow past `bytes`: writes fail
-// as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-
-private:
-    rlimit saved_{};
-};
 
 size_t FilesIn(const std::filesystem::path& dir)
 {

@@ -2,13 +2,11 @@
 // selection on both screen kinds, level changes and the saved game.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "file_size_limit.h"
 #include "platform/display.h"
 #include "play/cursor_input.h"
 #include "play/level.h"
@@ -454,14 +452,10 @@ TEST_F(SavedGameTest, AFullDiskKeepsTheEarlierSave)
     SaveGame();
     const std::string before = ReadFile("Savegame.dat");
     gs.level = 8;
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit limit = saved;
-    limit.rlim_cur = 20;
-    setrlimit(RLIMIT_FSIZE, &limit);
-    SaveGame();
-    setrlimit(RLIMIT_FSIZE, &saved);
+    {
+        FileSizeLimit limit(20);
+        SaveGame();
+    }
     EXPECT_EQ(ReadFile("Savegame.dat"), before);
 }
 
