@@ -45,15 +45,12 @@ TEST(AtomicFileTest, AFullDiskLeavesTheEarlierFileWhole)
     EXPECT_EQ(FilesIn(work.Path()), 1u);
 }
 
-TEST(AtomicFileTest, AFolderThatTakesNoFilesChangesNothing)
+TEST(AtomicFileTest, NoFileInTheFolderMeansNothingChanged)
 {
     TempWorkingDir work;
-    std::filesystem::create_directory("locked");
-    std::filesystem::permissions("locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    if (getuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
-    EXPECT_EQ(WriteFileAtomically("locked/data.txt", "x"), WriteResult::NotCreated);
-    EXPECT_FALSE(std::filesystem::exists("locked/data.txt"));
+    std::ofstream("folder") << "a file where the folder should be";
+    EXPECT_EQ(WriteFileAtomically("folder/data.txt", "x"), WriteResult::NotCreated);
+    EXPECT_EQ(FilesIn(work.Path()), 1u);
 }
 
 TEST(AtomicFileTest, ADirectoryInTheWayIsAFailureNotALoss)
