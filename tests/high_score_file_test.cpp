@@ -2,13 +2,12 @@
 // that a failed write leaves the earlier table whole.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
-#include <sys/resource.h>
 
+#include "file_size_limit.h"
 #include "scores/high_score_file.h"
 #include "shell/game_state.h"
 #include "shell/run_error.h"
@@ -190,7 +189,6 @@ TEST_F(HighScoreFileTest, FindsTheFileWhateverItsLetterCase)
     EXPECT_EQ(gs.hiScore[10], 1000);
     gs.hiScore[1] = 1;
     WriteHighScores();
-    EXPECT_FALSE(fs::exists("HISCORE.DAT.new"));
     EXPECT_EQ(ReadBytes("hiscore.dat").substr(0, 3), "1\r\n");
     // Written over the file it found, not beside it.
     EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
@@ -227,12 +225,16 @@ TEST_F(HighScoreFileTest, EveryNameTheEntryCanMakeReadsBackUnchanged)
     }
 }
 
-TEST_F(HighScoreFileTest, AFolderInTheWayOfTheNewFileLeavesTheOldOneAndPlayGoesOn)
+TEST_F(HighScoreFileTest, WhenNoNewFileCanBeMadeTheOldOneStaysAndPlayGoesOn)
 {
     WriteBytes("HISCORE.DAT", DefaultFile);
-    fs::create_directory(std::string("HISCORE.DAT") + HighScoreTempSuffix);
     gs.hiScore[1] = 999;
-    EXPECT_EQ(ExitCode(WriteHighScores), 0);
+    int code = -1;
+    {
+        OpenFileLimit limit;   // every further open fails
+        code = ExitCode(WriteHighScores);
+    }
+    EXPECT_EQ(code, 0);
     EXPECT_EQ(ReadBytes("HISCORE.DAT"), DefaultFile);
     EXPECT_EQ(gs.hiScore[1], 999);  // the table in memory is kept
 }
@@ -242,40 +244,16 @@ TEST_F(HighScoreFileTest, AFolderNamedLikeTheFileIsNotWrittenInto)
     fs::create_directory("HISCORE.DAT");
     EXPECT_EQ(ExitCode(WriteHighScores), 0);
     EXPECT_TRUE(fs::is_directory("HISCORE.DAT"));
-    EXPECT_FALSE(fs::exists("HISCORE.DAT.new"));
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
 }
 
-TEST_F(HighScoreFileTest, AStaleNewFileFromACrashIsReplaced)
+TEST_F(HighScoreFileTest, AFileLeftByACrashIsNoHindrance)
 {
     WriteBytes("HISCORE.DAT.new", std::string(500, 'x'));
     ReadHighScores();
     WriteHighScores();
     EXPECT_EQ(ReadBytes("HISCORE.DAT"), DefaultFile);
-    EXPECT_FALSE(fs::exists("HISCORE.DAT.new"));
 }
-
-// A file size limit makes every write past 16 bytes fail with EFBIG, as a
-// full disk would fail it partway.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST_F(HighScoreFileTest, AWriteErrorEndsWith101AfterTheEarlierFileIsSafe)
 {
@@ -292,7 +270,7 @@ TEST_F(HighScoreFileTest, AWriteErrorEndsWith101AfterTheEarlierFileIsSafe)
     EXPECT_EQ(code, ErrDiskWrite);
     EXPECT_NE(message.find("HISCORE.DAT"), std::string::npos) << message;
     EXPECT_EQ(ReadBytes("HISCORE.DAT"), earlier);
-    EXPECT_FALSE(fs::exists("HISCORE.DAT.new"));
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1) << "no new file is left";
 }
 
 }  // namespace

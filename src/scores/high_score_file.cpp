@@ -1,16 +1,11 @@
 #include "scores/high_score_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
+#include "shell/atomic_file.h"
 #include "shell/data_file.h"
 #include "shell/game_state.h"
 #include "shell/number_reader.h"
@@ -59,43 +54,6 @@ std::string TableText()
     return text;
 }
 
-bool WriteAll(int fd, const std::string& text)
-{
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n == 0)
-            errno = ENOSPC;
-        if (n <= 0)
-            return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// The new file is discarded before the program ends, so that only the
-// earlier table is left.
-[[noreturn]] void WriteFailed(const std::string& temp, const std::string& what, int err)
-{
-    ::unlink(temp.c_str());
-    RunError(ErrDiskWrite, HighScoreFileName,
-             what + " (" + std::strerror(err) + "); the earlier high scores are kept");
-}
-
-// Makes the rename itself survive a crash; best effort, as not every file
-// system can sync a folder.
-void SyncFolder(const std::string& path)
-{
-    const fs::path parent = fs::path{path}.parent_path();
-    const int fd = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 }  // namespace
 
 void ReadHighScores()
@@ -124,23 +82,7 @@ void WriteHighScores()
     std::error_code ec;
     if (fs::is_directory(target, ec))
         return;  // cannot be created: play goes on
-
-    // The new file gets the old one's permissions.
-    struct stat old {};
-    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    const std::string temp = target + HighScoreTempSuffix;
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-    if (fd < 0)
-        return;
-
-    if (!WriteAll(fd, TableText()) || ::fsync(fd) != 0) {
-        const int err = errno;
-        ::close(fd);
-        WriteFailed(temp, "writing failed", err);
-    }
-    if (::close(fd) != 0)
-        WriteFailed(temp, "closing failed", errno);
-    if (::rename(temp.c_str(), target.c_str()) != 0)
-        WriteFailed(temp, "replacing it failed", errno);
-    SyncFolder(target);
+    std::string why;
+    if (WriteFileAtomically(target, TableText(), &why) == WriteResult::Failed)
+        RunError(ErrDiskWrite, HighScoreFileName, why + "; the earlier high scores are kept");
 }

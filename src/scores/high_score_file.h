@@ -3,8 +3,6 @@
 #pragma once
 
 constexpr const char* HighScoreFileName = "HISCORE.DAT";
-// Written first under this name next to the table, then renamed over it.
-constexpr const char* HighScoreTempSuffix = ".new";
 
 // Fills gs.hiScore and gs.hiName from the file, or with the default table
 // (5 x place, "Talvoro") when it cannot be opened. A malformed score ends

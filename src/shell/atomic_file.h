@@ -13,4 +13,5 @@ enum class WriteResult {
     Failed,       // writing or renaming failed; the earlier file is intact
 };
 
-WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes);
+// On failure `why`, when given, says what went wrong in plain words.
+WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* why = nullptr);
