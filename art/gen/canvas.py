@@ -178,5 +178,5 @@ def sphere_light(x, y, cx, cy, rx, ry, light=(-0.5, -0.6, 0.62)):
     diffuse = max(0.0, nx * lx + ny * ly + nz * lz)
     # reflection of the light about the normal, viewer on the z axis
     rz = 2 * (nx * lx + ny * ly + nz * lz) * nz - lz
-    spec = max(0.0, rz) ** 24
-    return 0.12 + 0.78 * diffuse + 0.9 * spec
+    specular = max(0.0, rz) ** 24
+    return 0.12 + 0.78 * diffuse + 0.9 * specular
