@@ -25,11 +25,15 @@ void Turn()
 
 }  // namespace
 
+void (*afterTurnHook)() = nullptr;
+
 void GameLoop()
 {
     DrawCursorFrame();
     do {
         Turn();
+        if (afterTurnHook)
+            afterTurnHook();
     } while (gs.timeLeft != 0 && !gs.gameOver && !gs.gameWon);
     if (gs.gameWon)
         GameWonScreen();

@@ -2,3 +2,7 @@
 #pragma once
 
 void GameLoop();
+
+// Called after every turn when set; the game never sets it. The soak test
+// checks the game state's invariants here.
+extern void (*afterTurnHook)();
