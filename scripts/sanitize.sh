@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer into
+# build-asan/ and runs the whole test suite there. Any finding fails the run.
+#   scripts/sanitize.sh [ctest options]
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+ASAN_DIR="${TALVORO_ASAN_DIR:-$TALVORO_ROOT/build-asan}"
+SANITIZE_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+# g++ 12 warns of impossible memset sizes in instrumented vector code.
+WARNING_FLAGS="-Wno-stringop-overflow"
+
+# -O1 keeps the build and the run quick while the stacks stay readable.
+# Configured every time so that a change of these flags takes effect.
+cmake -S "$TALVORO_ROOT" -B "$ASAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+    -DCMAKE_CXX_FLAGS="$SANITIZE_FLAGS $WARNING_FLAGS" \
+    -DCMAKE_EXE_LINKER_FLAGS="$SANITIZE_FLAGS" >/dev/null
+cmake --build "$ASAN_DIR" -- -j"$(nproc)"
+
+export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+cd "$ASAN_DIR"
+# idle_cpu and sound_realtime measure real time, which the sanitizers slow down.
+ctest --output-on-failure -j"$(nproc)" -E '^(idle_cpu|sound_realtime|sdl_smoke|sdl_input)$' "$@"
+# The window tests again without the leak check: X11, D-Bus and the drivers
+# SDL loads keep memory for the life of the process, out of reach of the
+# unwinder. Every other check stays on.
+ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" ctest --output-on-failure -R '^(sdl_smoke|sdl_input)$' "$@"
