@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and plays the installed
+# command headless: the player's folder is made and filled, and a table
+# that was there stays.
+# Usage: install_test.sh BUILD_DIR
+set -euo pipefail
+build="$1"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+cmake --install "$build" --prefix "$tmp/usr" >/dev/null
+for file in bin/talvoro libexec/talvoro/talvoro share/talvoro/Level.1 share/talvoro/titel1.ega \
+            share/applications/talvoro.desktop share/icons/hicolor/48x48/apps/talvoro.png; do
+    [ -e "$tmp/usr/$file" ] || { echo "not installed: $file"; exit 1; }
+done
+[ -x "$tmp/usr/bin/talvoro" ] || { echo "bin/talvoro is not executable"; exit 1; }
+
+export HOME="$tmp/home" XDG_DATA_HOME="$tmp/data"
+mkdir -p "$XDG_DATA_HOME/talvoro"
+table="$XDG_DATA_HOME/talvoro/HISCORE.DAT"
+{ for k in 10 9 8 7 6 5 4 3 2 1; do printf '%d\r\n' $((k * 7)); done
+  for k in 1 2 3 4 5 6 7 8 9 10; do printf 'Kept %d\r\n' $k; done; } > "$table"
+cp "$table" "$tmp/table.before"
+printf 'not a saved game\r\n' > "$XDG_DATA_HOME/talvoro/Savegame.dat"
+printf '100 key 2\n200 key 2\n900 key esc\n' > "$tmp/script.txt"
+"$tmp/usr/bin/talvoro" --headless --input "$tmp/script.txt" --trace "$tmp/trace.txt"
+grep -q ' exit 0$' "$tmp/trace.txt" || { echo "the game did not end with 0"; exit 1; }
+[ -e "$XDG_DATA_HOME/talvoro/Level.19" ] || { echo "data files not copied"; exit 1; }
+cmp -s "$table" "$tmp/table.before" || { echo "HISCORE.DAT was replaced"; exit 1; }
+grep -q '^not a saved game' "$XDG_DATA_HOME/talvoro/Savegame.dat" || { echo "Savegame.dat was replaced"; exit 1; }
+echo "installed command works"
