@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Measures the game and prints one table: CPU while play waits for a key
-# and peak memory (the real window under Xvfb), start-up to the dialog,
-# the headless renderer's audio timing, and a whole 19-level game.
+# Measures the game and prints one table: CPU while play waits for a key,
+# peak memory, key to presented frame and start-up to the dialog (the real
+# window under Xvfb), the headless renderer's audio timing, and a whole
+# 19-level game.
 # Usage: bench/run.sh [BUILD_DIR]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -15,6 +16,12 @@ export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 xvfb() { xvfb-run -a -s "-screen 0 1024x768x24" "$@"; }
 
 read -r idle memory < <(xvfb "$here/sdl_idle.sh" "$game" 5)
+
+latency="not built (needs libxtst-dev)"
+if [ -x "$build/bench/talvoro-bench-latency" ]; then
+    read -r median p99 < <(xvfb "$build/bench/talvoro-bench-latency" 200)
+    latency="$p99 ms (median $median ms)"
+fi
 
 # Start-up: from exec until the dialog is up and the script's first event
 # (at 0 ms) closes the window; the best of five, shutdown included.
@@ -38,6 +45,7 @@ full=$(cd "$build" && ./tests/talvoro_e2e_tests --gtest_filter='*WinsAllLevels*/
 
 printf '| measure | target | today |\n|---|---|---|\n'
 printf '| CPU while play waits for a key (SDL, Xvfb) | < 1 %% of a core | %s %% |\n' "$idle"
+printf '| key to presented frame, 99th percentile of 200 | ≤ 16.7 ms | %s |\n' "$latency"
 printf '| start-up to the dialog (and close) | < 150 ms | %s ms |\n' "$startup"
 printf '| peak memory (VmHWM) | < 40 MB | %s MB |\n' "$memory"
 printf '| audio edge timing, headless WAV | ≤ 1 sample | %s samples |\n' "${audio:-?}"

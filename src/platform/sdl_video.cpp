@@ -133,4 +133,12 @@ void SdlVideo::Present()
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, scaled_ ? scaled_ : native_, nullptr, &area);
     SDL_RenderPresent(renderer_);
+    LastPresent().counter = SDL_GetPerformanceCounter();
+    ++LastPresent().count;
+}
+
+PresentStamp& LastPresent()
+{
+    static PresentStamp stamp;
+    return stamp;
 }

@@ -5,10 +5,19 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
 #include "platform/display.h"
+
+// Frames presented so far and the SDL_GetPerformanceCounter() value of the
+// latest; the key-to-frame benchmark reads them from another thread.
+struct PresentStamp {
+    std::atomic<uint64_t> count{0};
+    std::atomic<uint64_t> counter{0};
+};
+PresentStamp& LastPresent();
 
 class SdlVideo {
 public:
