@@ -32,6 +32,19 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr uint32_t BaseSeed = 20261216;
+// Sanitizer builds run several times slower: fewer runs keep them in time.
+#if defined(__SANITIZE_ADDRESS__)
+#define TALVORO_SOAK_SLOW 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TALVORO_SOAK_SLOW 1
+#endif
+#endif
+#ifdef TALVORO_SOAK_SLOW
+constexpr int RunsPerKind = 50;
+#else
+constexpr int RunsPerKind = 200;
+#endif
 constexpr int EventsPerRun = 160;
 constexpr int ExitScriptEnded = 3;
 constexpr int ExitDiskWrite = 101;
@@ -258,10 +271,10 @@ TEST_P(SoakTest, RandomGamesKeepTheInvariantsAndEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SoakTest,
-                         ::testing::Values(KindCase{"EgaKeyboard", {'2', '2'}, 200},
-                                           KindCase{"EgaMouse", {'2', '1'}, 200},
-                                           KindCase{"CgaKeyboard", {'1', '2'}, 200},
-                                           KindCase{"CgaMouse", {'1', '1'}, 200}),
+                         ::testing::Values(KindCase{"EgaKeyboard", {'2', '2'}, RunsPerKind},
+                                           KindCase{"EgaMouse", {'2', '1'}, RunsPerKind},
+                                           KindCase{"CgaKeyboard", {'1', '2'}, RunsPerKind},
+                                           KindCase{"CgaMouse", {'1', '1'}, RunsPerKind}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 // The folder takes no files: as root, the runs happen in a child that
