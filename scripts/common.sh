@@ -5,7 +5,7 @@ TALVORO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${TALVORO_BUILD_DIR:-$TALVORO_ROOT/build}"
 
 # Debian packages the build and the tests need.
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev libgtest-dev)
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev libgtest-dev libxtst-dev)
 TEST_PACKAGES=(xvfb xauth xdotool)
 # The fuzz targets need clang and its libFuzzer runtime; the sanitizer build
 # uses g++'s own ASan and UBSan.

@@ -141,3 +141,17 @@ TEST(DialogTest, EscOnTheFirstScreenEndsTheProgramInTextMode)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DialogTest, AScriptThatEndsDuringTheTitleMusicEndsTheRun)
+{
+    // The title plays its tunes until a key comes; with no input left that
+    // is waiting for input, so the run ends with code 3 instead of never.
+    const DialogRun run = RunDialog("10 key 2\n20 key 2\n");
+    EXPECT_EQ(run.code, 3);
+    EXPECT_FALSE(run.trace.empty());
+    EXPECT_LT(std::stoll(run.trace.back()), 120000);
+}
+
+}  // namespace

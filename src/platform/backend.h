@@ -37,6 +37,9 @@ public:
     virtual void IdlePass() = 0;
     // A blocking key read found the buffer empty: wait until input arrives.
     virtual void WaitForInput() = 0;
+    // A key-waiting test found no key (the title's music, say, tests
+    // between its notes for as long as no key comes).
+    virtual void NoKeyWaiting() {}
     virtual void ToneChanged(uint16_t hz) = 0;
     virtual void MouseCaptureWanted(bool wanted) = 0;
     // The program ends; `code` is its exit code.

@@ -4,6 +4,7 @@
 // busy-wait loop costs one millisecond.
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "platform/backend.h"
 #include "platform/platform_core.h"
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr int64_t DefaultClockMs = 12 * 3600 * 1000;  // 12:00:00
+constexpr int64_t MaxMusicWithoutInputMs = 60000;
 
 class HeadlessBackend : public Backend {
 public:
@@ -38,6 +40,20 @@ public:
     {
         RequireMoreInput();
         AdvanceTo(std::max(now_, *PlatformNextEventTime()));
+    }
+
+    // Music that stops at a key plays on for ever once the script is over:
+    // a minute of it without input counts as waiting for input.
+    void NoKeyWaiting() override
+    {
+        if (PlatformNextEventTime()) {
+            scriptEndSeen_.reset();
+            return;
+        }
+        if (!scriptEndSeen_)
+            scriptEndSeen_ = now_;
+        else if (now_ - *scriptEndSeen_ > MaxMusicWithoutInputMs)
+            RequireMoreInput();
     }
 
     void ToneChanged(uint16_t hz) override
@@ -74,6 +90,7 @@ private:
 
     int64_t now_ = 0;
     int64_t clockAtStart_;
+    std::optional<int64_t> scriptEndSeen_;
     std::unique_ptr<SpeakerRecording> recording_;   // --wav
 };
 

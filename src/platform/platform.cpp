@@ -245,6 +245,7 @@ bool KeyPressed()
     core.backend->Pump();
     if (core.secondCodePending || !core.keys.empty())
         return true;
+    core.backend->NoKeyWaiting();
     if (++core.pollStreak >= BusyLoopPolls && !core.timeReadInStreak)
         core.backend->IdlePass();
     return false;
