@@ -21,6 +21,7 @@
 #include <set>
 #include <sstream>
 
+#include "file_size_limit.h"
 #include "play/level_file.h"
 #include "shell/game_loop.h"
 #include "shell/game_state.h"
@@ -108,22 +109,6 @@ public:
     ~HookGuard() { afterTurnHook = nullptr; }
 };
 
-// While alive, no file may grow past `bytes`: every longer write fails
-// halfway, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-
-private:
-    rlimit saved_{};
 };
 
 struct RunResult {
