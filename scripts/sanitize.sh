@@ -6,8 +6,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 ASAN_DIR="${TALVORO_ASAN_DIR:-$TALVORO_ROOT/build-asan}"
 SANITIZE_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-# g++ 12 warns of impossible memset sizes in instrumented vector code.
-WARNING_FLAGS="-Wno-stringop-overflow"
+# g++ 12 sees impossible memset sizes in instrumented vector code.
+WARNING_FLAGS="-Wno-stringop-overflow -Wno-array-bounds"
 
 # -O1 keeps the build and the run quick while the stacks stay readable.
 # Configured every time so that a change of these flags takes effect.
