@@ -109,8 +109,6 @@ public:
     ~HookGuard() { afterTurnHook = nullptr; }
 };
 
-};
-
 struct RunResult {
     uint32_t seed;
     int code;
