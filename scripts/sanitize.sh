@@ -9,10 +9,11 @@ SANITIZE_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit
 # g++ 12 sees impossible memset sizes in instrumented vector code.
 WARNING_FLAGS="-Wno-stringop-overflow -Wno-array-bounds"
 
-# -O1 keeps the build and the run quick while the stacks stay readable.
+# -O1 and line tables only keep the build and the run quick while the
+# stacks stay readable.
 # Configured every time so that a change of these flags takes effect.
 cmake -S "$TALVORO_ROOT" -B "$ASAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
     -DCMAKE_CXX_FLAGS="$SANITIZE_FLAGS $WARNING_FLAGS" \
     -DCMAKE_EXE_LINKER_FLAGS="$SANITIZE_FLAGS" >/dev/null
 cmake --build "$ASAN_DIR" -- -j"$(nproc)"
