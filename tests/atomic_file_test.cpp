@@ -10,14 +10,6 @@
 
 namespace {
 
-std::string Read(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 size_t FilesIn(const std::filesystem::path& dir)
 {
     return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir), {}));
@@ -28,7 +20,7 @@ TEST(AtomicFileTest, ReplacesTheOldContent)
     TempWorkingDir work;
     std::ofstream("data.txt") << "old\r\n";
     EXPECT_EQ(WriteFileAtomically("data.txt", "new\r\n"), WriteResult::Written);
-    EXPECT_EQ(Read("data.txt"), "new\r\n");
+    EXPECT_EQ(ReadFileText("data.txt"), "new\r\n");
     EXPECT_EQ(FilesIn(work.Path()), 1u) << "no temporary file is left";
 }
 
@@ -41,7 +33,7 @@ TEST(AtomicFileTest, AFullDiskLeavesTheEarlierFileWhole)
         FileSizeLimit limit(50);
         EXPECT_EQ(WriteFileAtomically("data.txt", std::string(200, 'n')), WriteResult::Failed);
     }
-    EXPECT_EQ(Read("data.txt"), old);
+    EXPECT_EQ(ReadFileText("data.txt"), old);
     EXPECT_EQ(FilesIn(work.Path()), 1u);
 }
 

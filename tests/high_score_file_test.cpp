@@ -22,12 +22,6 @@ void WriteBytes(const fs::path& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::string Lines(std::initializer_list<std::string> lines)
 {
     std::string text;
@@ -189,7 +183,7 @@ TEST_F(HighScoreFileTest, FindsTheFileWhateverItsLetterCase)
     EXPECT_EQ(gs.hiScore[10], 1000);
     gs.hiScore[1] = 1;
     WriteHighScores();
-    EXPECT_EQ(ReadBytes("hiscore.dat").substr(0, 3), "1\r\n");
+    EXPECT_EQ(ReadFileText("hiscore.dat").substr(0, 3), "1\r\n");
     // Written over the file it found, not beside it.
     EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
 }
@@ -198,7 +192,7 @@ TEST_F(HighScoreFileTest, WritesTheDefaultTableByteForByte)
 {
     ReadHighScores();
     WriteHighScores();
-    EXPECT_EQ(ReadBytes("HISCORE.DAT"), DefaultFile);
+    EXPECT_EQ(ReadFileText("HISCORE.DAT"), DefaultFile);
 }
 
 TEST_F(HighScoreFileTest, EveryNameTheEntryCanMakeReadsBackUnchanged)
@@ -214,7 +208,7 @@ TEST_F(HighScoreFileTest, EveryNameTheEntryCanMakeReadsBackUnchanged)
         gs.hiName[k] = names[k - 1];
     }
     WriteHighScores();
-    const std::string bytes = ReadBytes("HISCORE.DAT");
+    const std::string bytes = ReadFileText("HISCORE.DAT");
     EXPECT_EQ(bytes.substr(0, 24), "2147483647\r\n32767\r\n500\r\n");
     EXPECT_NE(bytes.find("\r\n-2147483647\r\n1\r\n0\r\n\xFA" "caret\r\n"), std::string::npos);
     SetUp();
@@ -235,7 +229,7 @@ TEST_F(HighScoreFileTest, WhenNoNewFileCanBeMadeTheOldOneStaysAndPlayGoesOn)
         code = ExitCode(WriteHighScores);
     }
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(ReadBytes("HISCORE.DAT"), DefaultFile);
+    EXPECT_EQ(ReadFileText("HISCORE.DAT"), DefaultFile);
     EXPECT_EQ(gs.hiScore[1], 999);  // the table in memory is kept
 }
 
@@ -252,7 +246,7 @@ TEST_F(HighScoreFileTest, AFileLeftByACrashIsNoHindrance)
     WriteBytes("HISCORE.DAT.new", std::string(500, 'x'));
     ReadHighScores();
     WriteHighScores();
-    EXPECT_EQ(ReadBytes("HISCORE.DAT"), DefaultFile);
+    EXPECT_EQ(ReadFileText("HISCORE.DAT"), DefaultFile);
 }
 
 TEST_F(HighScoreFileTest, AWriteErrorEndsWith101AfterTheEarlierFileIsSafe)
@@ -269,7 +263,7 @@ TEST_F(HighScoreFileTest, AWriteErrorEndsWith101AfterTheEarlierFileIsSafe)
     }
     EXPECT_EQ(code, ErrDiskWrite);
     EXPECT_NE(message.find("HISCORE.DAT"), std::string::npos) << message;
-    EXPECT_EQ(ReadBytes("HISCORE.DAT"), earlier);
+    EXPECT_EQ(ReadFileText("HISCORE.DAT"), earlier);
     EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1) << "no new file is left";
 }
 

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 #include "platform/platform_core.h"
@@ -29,6 +30,12 @@ std::vector<std::string> ReadLines(const std::filesystem::path& path)
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
+}
+
+std::string ReadFileText(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 HeadlessPlatform::HeadlessPlatform(const std::string& script, PlatformOptions options) : dir_(MakeTempDir())

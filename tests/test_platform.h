@@ -46,3 +46,5 @@ private:
 
 std::filesystem::path MakeTempDir();
 std::vector<std::string> ReadLines(const std::filesystem::path& path);
+// A whole file's bytes; empty when it cannot be read.
+std::string ReadFileText(const std::filesystem::path& path);

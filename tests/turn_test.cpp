@@ -23,14 +23,6 @@ const std::vector<std::string> OneBall = {
     "......", "......", "..2...", "......", "......", "......",
 };
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // --- Cursor input ------------------------------------------------------
 
 struct CursorCase {
@@ -351,7 +343,7 @@ TEST_F(SavedGameTest, WritesFortyLinesBoardByColumn)
     for (int i = 0; i < 34; ++i)
         expected += "0\r\n";
     expected += "9\r\n";
-    EXPECT_EQ(ReadFile("Savegame.dat"), expected);
+    EXPECT_EQ(ReadFileText("Savegame.dat"), expected);
 }
 
 TEST_F(SavedGameTest, LoadingRestoresTheGameAndRedrawsButKeepsTheCursor)
@@ -450,13 +442,13 @@ TEST_F(SavedGameTest, AFullDiskKeepsTheEarlierSave)
     Start("100000 close\n");
     gs.level = 7;
     SaveGame();
-    const std::string before = ReadFile("Savegame.dat");
+    const std::string before = ReadFileText("Savegame.dat");
     gs.level = 8;
     {
         FileSizeLimit limit(20);
         SaveGame();
     }
-    EXPECT_EQ(ReadFile("Savegame.dat"), before);
+    EXPECT_EQ(ReadFileText("Savegame.dat"), before);
 }
 
 }  // namespace

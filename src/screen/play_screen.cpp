@@ -87,9 +87,8 @@ void DrawCursorFrame()
 void DrawPlayScreen()
 {
     ClearDevice();
-    if (Ega())
-        StartPageFlip();
     if (Ega()) {
+        StartPageFlip();
         PutPicture(0, 0, leftPanelPic);
         PutPicture(570, 0, rightPanelPic);
     } else {

@@ -17,14 +17,6 @@ namespace {
 
 constexpr int FanfareMs = 3150;
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The end of the trace, for failure reports.
 std::string TraceTail(const HeadlessPlatform& platform, size_t lines = 12)
 {
@@ -86,7 +78,7 @@ TEST_P(FullGameTest, WinsAllLevelsAndEntersTheNameInTheTable)
     expected += "J\x81rgen\r\n";
     for (int k = 2; k <= 10; ++k)
         expected += "Talvoro\r\n";
-    EXPECT_EQ(ReadFile("HISCORE.DAT"), expected);
+    EXPECT_EQ(ReadFileText("HISCORE.DAT"), expected);
 }
 
 TEST_P(FullGameTest, TheNextRunShowsTheNewEntryOnTheTitle)
@@ -134,7 +126,7 @@ TEST(MouseGameTest, ALevelPlayedWithTheMouseAlone)
     std::string message;
     ASSERT_EQ(RunProgramInProcess(platform, &message), 0) << message << "\n" << TraceTail(platform);
     const std::string top = std::to_string(5 * moves) + "\r\n5\r\n";
-    EXPECT_EQ(ReadFile("HISCORE.DAT").substr(0, top.size()), top);
+    EXPECT_EQ(ReadFileText("HISCORE.DAT").substr(0, top.size()), top);
 }
 
 }  // namespace

@@ -185,14 +185,6 @@ bool EndedWell(const RunResult& run, std::initializer_list<int> codes)
     return run.violation.empty() && std::find(codes.begin(), codes.end(), run.code) != codes.end();
 }
 
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // A saved game play could not have reached: level 2 with 7 points.
 void WriteSeededSavedGame()
 {
@@ -267,8 +259,8 @@ TEST(SoakFilesTest, AFolderThatTakesNoWritesKeepsItsFiles)
     TempWorkingDir work(true);
     WriteSeededSavedGame();
     WriteLowTable();
-    const std::string table = ReadFile("HISCORE.DAT");
-    const std::string saved = ReadFile("Savegame.dat");
+    const std::string table = ReadFileText("HISCORE.DAT");
+    const std::string saved = ReadFileText("Savegame.dat");
     const auto names = FileNames(work.Path());
     for (const auto& entry : fs::directory_iterator(work.Path()))
         fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -297,8 +289,8 @@ TEST(SoakFilesTest, AFolderThatTakesNoWritesKeepsItsFiles)
     if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
         GTEST_SKIP() << "no user without write access to the folder";
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-    EXPECT_EQ(ReadFile("HISCORE.DAT"), table);
-    EXPECT_EQ(ReadFile("Savegame.dat"), saved);
+    EXPECT_EQ(ReadFileText("HISCORE.DAT"), table);
+    EXPECT_EQ(ReadFileText("Savegame.dat"), saved);
     EXPECT_EQ(FileNames(work.Path()), names);
 }
 
@@ -310,8 +302,8 @@ TEST(SoakFilesTest, ADiskThatFillsUpHalfwayKeepsTheEarlierFiles)
     TempWorkingDir work(true);
     WriteSeededSavedGame();
     WriteLowTable();
-    const std::string table = ReadFile("HISCORE.DAT");
-    const std::string saved = ReadFile("Savegame.dat");
+    const std::string table = ReadFileText("HISCORE.DAT");
+    const std::string saved = ReadFileText("Savegame.dat");
     const auto names = FileNames(work.Path());
     HookGuard hook;
     int writeErrors = 0;
@@ -319,8 +311,8 @@ TEST(SoakFilesTest, ADiskThatFillsUpHalfwayKeepsTheEarlierFiles)
         const RunResult run = PlayRun(BaseSeed + 800000 + i, {i % 2 ? '1' : '2', i % 4 < 2 ? '1' : '2'}, 40);
         ASSERT_TRUE(EndedWell(run, {0, ExitScriptEnded, ExitDiskWrite})) << Describe(run);
         writeErrors += run.code == ExitDiskWrite;
-        ASSERT_EQ(ReadFile("HISCORE.DAT"), table) << Describe(run);
-        ASSERT_EQ(ReadFile("Savegame.dat"), saved) << Describe(run);
+        ASSERT_EQ(ReadFileText("HISCORE.DAT"), table) << Describe(run);
+        ASSERT_EQ(ReadFileText("Savegame.dat"), saved) << Describe(run);
         ASSERT_EQ(FileNames(work.Path()), names) << Describe(run);
     }
     EXPECT_GT(writeErrors, 0) << "no run reached a table write";
