@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/scaler.h"
+
 namespace {
 
 constexpr int BaseWidth = 640;   // the 4:3 area at scale 1
@@ -31,12 +33,29 @@ SDL_Rect AspectArea(int outW, int outH)
     return r;
 }
 
-int CeilDiv(int a, int b) { return (a + b - 1) / b; }
+// Black bars beside or above and below the area.
+void FillBorders(SDL_Surface* surface, const SDL_Rect& area)
+{
+    const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
+    const SDL_Rect bars[] = {
+        {0, 0, surface->w, area.y},
+        {0, area.y + area.h, surface->w, surface->h - area.y - area.h},
+        {0, area.y, area.x, area.h},
+        {area.x + area.w, area.y, surface->w - area.x - area.w, area.h},
+    };
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0)
+            SDL_FillRect(surface, &bar, black);
+}
 
 }  // namespace
 
 bool SdlVideo::Open(int scale, bool fullscreen)
 {
+    // X11 has its own shared-memory window surface; without this SDL would
+    // put one on top of GL.
+    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (scale <= 0)
         scale = AutomaticScale();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -47,10 +66,7 @@ bool SdlVideo::Open(int scale, bool fullscreen)
     if (!window_)
         return false;
     SDL_SetWindowMinimumSize(window_, BaseWidth / 2, BaseHeight / 2);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer_)
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_)
+    if (!SDL_GetWindowSurface(window_))
         return false;
     Present();
     return true;
@@ -58,16 +74,8 @@ bool SdlVideo::Open(int scale, bool fullscreen)
 
 void SdlVideo::Close()
 {
-    if (scaled_)
-        SDL_DestroyTexture(scaled_);
-    if (native_)
-        SDL_DestroyTexture(native_);
-    if (renderer_)
-        SDL_DestroyRenderer(renderer_);
     if (window_)
         SDL_DestroyWindow(window_);
-    scaled_ = native_ = nullptr;
-    renderer_ = nullptr;
     window_ = nullptr;
 }
 
@@ -78,33 +86,6 @@ void SdlVideo::ToggleFullscreen()
     Present();
 }
 
-bool SdlVideo::EnsureTextures(int width, int height, int outW, int outH)
-{
-    if (!native_ || width != nativeW_ || height != nativeH_) {
-        if (native_)
-            SDL_DestroyTexture(native_);
-        native_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-        if (!native_)
-            return false;
-        SDL_SetTextureScaleMode(native_, SDL_ScaleModeNearest);
-        nativeW_ = width;
-        nativeH_ = height;
-    }
-    const SDL_Rect area = AspectArea(outW, outH);
-    const int sw = width * std::max(1, CeilDiv(area.w, width));
-    const int sh = height * std::max(1, CeilDiv(area.h, height));
-    if (!scaled_ || sw != scaledW_ || sh != scaledH_) {
-        if (scaled_)
-            SDL_DestroyTexture(scaled_);
-        scaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, sw, sh);
-        if (scaled_)
-            SDL_SetTextureScaleMode(scaled_, SDL_ScaleModeLinear);
-        scaledW_ = sw;
-        scaledH_ = sh;
-    }
-    return true;
-}
-
 void SdlVideo::PresentIfChanged()
 {
     if (TheDisplay().revision != presented_)
@@ -113,28 +94,37 @@ void SdlVideo::PresentIfChanged()
 
 void SdlVideo::Present()
 {
-    if (!renderer_)
+    if (!window_)
+        return;
+    // Made anew by SDL after the window changed size.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface || surface->w <= 0 || surface->h <= 0)
         return;
     const Display& d = TheDisplay();
     presented_ = d.revision;
     RenderShown(d, image_);
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    if (outW <= 0 || outH <= 0 || !EnsureTextures(image_.width, image_.height, outW, outH))
+    const SDL_Rect area = AspectArea(surface->w, surface->h);
+    if (SDL_LockSurface(surface) != 0)
         return;
-    SDL_UpdateTexture(native_, nullptr, image_.pixels.data(), image_.width * 4);
-    const SDL_Rect area = AspectArea(outW, outH);
-    if (scaled_) {
-        SDL_SetRenderTarget(renderer_, scaled_);
-        SDL_RenderCopy(renderer_, native_, nullptr, nullptr);
-        SDL_SetRenderTarget(renderer_, nullptr);
-    }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, scaled_ ? scaled_ : native_, nullptr, &area);
-    SDL_RenderPresent(renderer_);
+    FillBorders(surface, area);
+    Draw(surface, area);
+    SDL_UnlockSurface(surface);
+    SDL_UpdateWindowSurface(window_);
     LastPresent().counter = SDL_GetPerformanceCounter();
     ++LastPresent().count;
+}
+
+void SdlVideo::Draw(SDL_Surface* surface, const SDL_Rect& area)
+{
+    auto* pixels = static_cast<uint8_t*>(surface->pixels) + area.y * surface->pitch;
+    if (surface->format->format == SDL_PIXELFORMAT_RGB888 && surface->pitch % 4 == 0) {
+        ScaleToArea(image_, reinterpret_cast<uint32_t*>(pixels) + area.x, surface->pitch / 4, area.w, area.h);
+        return;
+    }
+    converted_.resize(static_cast<size_t>(area.w) * static_cast<size_t>(area.h));
+    ScaleToArea(image_, converted_.data(), area.w, area.w, area.h);
+    SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGB888, converted_.data(), area.w * 4,
+                      surface->format->format, pixels + area.x * surface->format->BytesPerPixel, surface->pitch);
 }
 
 PresentStamp& LastPresent()

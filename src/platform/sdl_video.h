@@ -1,6 +1,7 @@
 // The window: shows the screen of display.h in a 4:3 area, letterboxed,
-// with crisp pixels (nearest-neighbour up to a whole multiple at least as
-// large as the area, then a smooth fit down to it).
+// with crisp pixels (scaler.h). Drawn in software into the window's own
+// surface: a 640 x 350 screen needs no GL driver, which would cost more
+// start-up time and memory than the whole game.
 #pragma once
 
 #include <SDL.h>
@@ -30,13 +31,10 @@ public:
     SDL_Window* Window() const { return window_; }
 
 private:
-    bool EnsureTextures(int width, int height, int outW, int outH);
+    void Draw(SDL_Surface* surface, const SDL_Rect& area);
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* native_ = nullptr;   // the screen at its own size
-    SDL_Texture* scaled_ = nullptr;   // whole-multiple enlargement
-    int nativeW_ = 0, nativeH_ = 0, scaledW_ = 0, scaledH_ = 0;
     uint64_t presented_ = ~0ull;
     RgbImage image_;
+    std::vector<uint32_t> converted_;  // for a surface that is not 0x00RRGGBB
 };

@@ -1,0 +1,14 @@
+// Fits the shown screen into the window's 4:3 area in software: every
+// pixel is enlarged to the smallest whole multiple at least as large as
+// the area, then the whole is smoothly reduced to the area. Edges stay
+// crisp (at most one blended pixel between two colours) at any size.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/display.h"
+
+// Writes areaW x areaH pixels (0x00RRGGBB) to dst, whose rows are pitch
+// pixels apart. Writes nothing outside that area; an empty image or area
+// writes nothing at all.
+void ScaleToArea(const RgbImage& src, uint32_t* dst, int pitch, int areaW, int areaH);
