@@ -1,8 +1,11 @@
 // Time from a key event to the changed frame on screen: the whole game
-// runs on the SDL backend (dialog answered and a game started by a
-// script); another thread types arrow keys through the X server (XTest),
-// as a keyboard would, and waits for the next present. Prints the median
-// and 99th percentile in ms.
+// runs on the SDL backend (dialog answered, a game started and the cursor
+// put on a ball with two targets by a script); another thread types keys
+// through the X server (XTest), as a keyboard would, and waits for the
+// next present. First spaces, which step the highlight between the two
+// targets without a sound; then arrows, whose frame moves only after the
+// game's 30 ms key click. Prints the median and 99th percentile in ms of
+// each.
 #include <SDL.h>
 
 #include <algorithm>
@@ -22,19 +25,16 @@
 
 namespace {
 
-// Right and left in turn, so the cursor frame moves every time.
-void Measure(int keys)
+// Median and 99th percentile, in ms, of typing `count` keys (from `keys`
+// in turn).
+void Measure(int count, std::vector<BenchKey> keys)
 {
-    std::this_thread::sleep_for(std::chrono::seconds(4));
     const double tick = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
-    if (!XTestOpen())
-        std::_Exit(2);
     std::vector<double> ms;
-    for (int i = 0; i < keys; ++i) {
-        const bool right = i % 2 == 0;
+    for (int i = 0; i < count; ++i) {
         const uint64_t seen = LastPresent().count;
         const uint64_t start = SDL_GetPerformanceCounter();
-        XTestTypeArrow(right);
+        XTestType(keys[static_cast<size_t>(i) % keys.size()]);
         while (LastPresent().count == seen && SDL_GetPerformanceCounter() - start < SDL_GetPerformanceFrequency())
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         ms.push_back(static_cast<double>(LastPresent().counter - start) * tick);
@@ -42,7 +42,18 @@ void Measure(int keys)
     }
     std::sort(ms.begin(), ms.end());
     const auto at = [&](double q) { return ms[static_cast<size_t>(q * static_cast<double>(ms.size() - 1))]; };
-    std::printf("%.2f %.2f\n", at(0.5), at(0.99));
+    std::printf("%.2f %.2f ", at(0.5), at(0.99));
+}
+
+void MeasureBoth(int count)
+{
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    if (!XTestOpen())
+        std::_Exit(2);
+    Measure(count, {BenchKey::Space});
+    // Right to a block and left back onto the ball: the frame moves every time.
+    Measure(count, {BenchKey::Right, BenchKey::Left});
+    std::printf("\n");
     std::fflush(stdout);
     std::_Exit(0);
 }
@@ -51,8 +62,11 @@ void Measure(int keys)
 
 int main(int argc, char** argv)
 {
-    const int keys = argc > 1 ? std::atoi(argv[1]) : 200;
-    std::ofstream("latency-input.txt") << "300 key 2\n500 key 2\n1500 key x\n3600000 key esc\n";
+    const int count = argc > 1 ? std::atoi(argv[1]) : 200;
+    // Level 1: the ball two rows down from the cursor's start can jump right
+    // or down.
+    std::ofstream("latency-input.txt") << "300 key 2\n500 key 2\n1500 key x\n2500 key down\n2700 key down\n"
+                                          "3600000 key esc\n";
     PlatformOptions options;
     options.inputScript = "latency-input.txt";
     options.scale = 1;
@@ -64,7 +78,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "key_latency: %s\n", error.c_str());
         return 2;
     }
-    std::thread measure(Measure, keys);
+    std::thread measure(MeasureBoth, count);
     try {
         RunProgram();
     } catch (const ProgramExit& exit) {

@@ -18,9 +18,11 @@ xvfb() { xvfb-run -a -s "-screen 0 1024x768x24" "$@"; }
 read -r idle memory < <(xvfb "$here/sdl_idle.sh" "$game" 5)
 
 latency="not built (needs libxtst-dev)"
+arrow="$latency"
 if [ -x "$build/bench/talvoro-bench-latency" ]; then
-    read -r median p99 < <(xvfb "$build/bench/talvoro-bench-latency" 200)
+    read -r median p99 arrowMedian arrowP99 < <(xvfb "$build/bench/talvoro-bench-latency" 200)
     latency="$p99 ms (median $median ms)"
+    arrow="$arrowP99 ms (median $arrowMedian ms)"
 fi
 
 # Start-up: from exec until the dialog is up and the script's first event
@@ -45,7 +47,8 @@ full=$(cd "$build" && ./tests/talvoro_e2e_tests --gtest_filter='*WinsAllLevels*/
 
 printf '| measure | target | today |\n|---|---|---|\n'
 printf '| CPU while play waits for a key (SDL, Xvfb) | < 1 %% of a core | %s %% |\n' "$idle"
-printf '| key to presented frame, 99th percentile of 200 | ≤ 16.7 ms | %s |\n' "$latency"
+printf '| key to presented frame (space steps the highlight), 99th percentile of 200 | ≤ 16.7 ms | %s |\n' "$latency"
+printf '| the same for an arrow key (after its 30 ms click) | | %s |\n' "$arrow"
 printf '| start-up to the dialog (and close) | < 150 ms | %s ms |\n' "$startup"
 printf '| peak memory (VmHWM) | < 40 MB | %s MB |\n' "$memory"
 printf '| audio edge timing, headless WAV | ≤ 1 sample | %s samples |\n' "${audio:-?}"

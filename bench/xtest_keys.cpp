@@ -18,9 +18,10 @@ bool XTestOpen()
     return true;
 }
 
-void XTestTypeArrow(bool right)
+void XTestType(BenchKey key)
 {
-    const KeyCode code = XKeysymToKeycode(x, right ? XK_Right : XK_Left);
+    const KeySym sym = key == BenchKey::Left ? XK_Left : key == BenchKey::Right ? XK_Right : XK_space;
+    const KeyCode code = XKeysymToKeycode(x, sym);
     XTestFakeKeyEvent(x, code, True, 0);
     XTestFakeKeyEvent(x, code, False, 0);
     XFlush(x);

@@ -2,7 +2,9 @@
 // send them. Kept apart: X11's names clash with the game's.
 #pragma once
 
+enum class BenchKey { Left, Right, Space };
+
 // Opens the display and moves the pointer into the window, so that it has
 // the focus; false without an X server.
 bool XTestOpen();
-void XTestTypeArrow(bool right);
+void XTestType(BenchKey key);
