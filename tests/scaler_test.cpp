@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/scaler.h"
@@ -49,7 +50,12 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScalerSizes,
                          ::testing::Values(Size{640, 350, 640, 480}, Size{640, 350, 1440, 1080},
                                            Size{320, 200, 1440, 1080}, Size{640, 400, 800, 600},
                                            Size{640, 350, 1021, 766}, Size{320, 200, 320, 240},
-                                           Size{640, 350, 333, 250}, Size{640, 400, 2880, 2160}));
+                                           Size{640, 350, 333, 250}, Size{640, 400, 2880, 2160}),
+                         [](const ::testing::TestParamInfo<Size>& param) {
+                             const Size& s = param.param;
+                             return std::to_string(s.srcW) + "x" + std::to_string(s.srcH) + "_to_" +
+                                    std::to_string(s.outW) + "x" + std::to_string(s.outH);
+                         });
 
 TEST_P(ScalerSizes, EdgesStayCrispAndInPlace)
 {

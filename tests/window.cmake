@@ -1,0 +1,13 @@
+# The window's pixels as the X server shows them (needs the X11 headers,
+# which libxtst-dev brings).
+find_path(TALVORO_X11_INCLUDE_DIR X11/Xlib.h)
+find_library(TALVORO_X11_LIBRARY X11)
+if(TALVORO_X11_INCLUDE_DIR AND TALVORO_X11_LIBRARY)
+  add_executable(talvoro_window_tests window/window_test.cpp window/x_capture.cpp)
+  target_include_directories(talvoro_window_tests PRIVATE ${TALVORO_X11_INCLUDE_DIR})
+  target_link_libraries(talvoro_window_tests PRIVATE talvoro_core GTest::gtest GTest::gtest_main
+                        ${TALVORO_X11_LIBRARY})
+  add_test(NAME sdl_window_pixels
+           COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:talvoro_window_tests>)
+  set_tests_properties(sdl_window_pixels PROPERTIES TIMEOUT 60)
+endif()

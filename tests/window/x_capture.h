@@ -1,0 +1,12 @@
+// Reads back what the X server shows in an SDL window. Kept apart: X11's
+// names clash with the game's.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+// The window's pixels as 0x00RRGGBB, row by row; false when the window is
+// not an X11 one or the server gives no image.
+bool CaptureWindow(SDL_Window* window, int& width, int& height, std::vector<uint32_t>& pixels);
