@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scaler.h"
+#include "platform/window_icon.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ bool SdlVideo::Open(int scale, bool fullscreen)
     if (!window_)
         return false;
     SDL_SetWindowMinimumSize(window_, BaseWidth / 2, BaseHeight / 2);
+    SetWindowIcon(window_);
     if (!SDL_GetWindowSurface(window_))
         return false;
     Present();

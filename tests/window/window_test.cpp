@@ -123,4 +123,12 @@ TEST_F(WindowTest, ShowsEachChangeOfTheScreen)
     ExpectShown(640, 480);
 }
 
+TEST_F(WindowTest, OffersTheGamesIcon)
+{
+    int w = 0, h = 0;
+    ASSERT_TRUE(WindowIconSize(video_.Window(), w, h));
+    EXPECT_EQ(w, 48);
+    EXPECT_EQ(h, 48);
+}
+
 }  // namespace

@@ -4,11 +4,20 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+namespace {
+
+bool X11Info(SDL_Window* window, SDL_SysWMinfo& info)
+{
+    SDL_VERSION(&info.version);
+    return SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11;
+}
+
+}  // namespace
+
 bool CaptureWindow(SDL_Window* window, int& width, int& height, std::vector<uint32_t>& pixels)
 {
     SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+    if (!X11Info(window, info))
         return false;
     ::Display* x = info.info.x11.display;
     XSync(x, False);
@@ -28,4 +37,30 @@ bool CaptureWindow(SDL_Window* window, int& width, int& height, std::vector<uint
                 static_cast<uint32_t>(XGetPixel(image, x0, y)) & 0xFFFFFF;
     XDestroyImage(image);
     return true;
+}
+
+bool WindowIconSize(SDL_Window* window, int& width, int& height)
+{
+    SDL_SysWMinfo info;
+    if (!X11Info(window, info))
+        return false;
+    ::Display* x = info.info.x11.display;
+    XSync(x, False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const Atom icon = XInternAtom(x, "_NET_WM_ICON", False);
+    if (XGetWindowProperty(x, info.info.x11.window, icon, 0, 2, False, AnyPropertyType, &type, &format, &count,
+                           &after, &data) != Success || !data)
+        return false;
+    // Format 32 properties come as longs: width, height, then the pixels.
+    const auto* longs = reinterpret_cast<const long*>(data);
+    const bool found = format == 32 && count == 2;
+    if (found) {
+        width = static_cast<int>(longs[0]);
+        height = static_cast<int>(longs[1]);
+    }
+    XFree(data);
+    return found;
 }
