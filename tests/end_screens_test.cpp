@@ -26,9 +26,7 @@ protected:
     {
         platform_.emplace(script);
         ClearPictures();
-        OpenGraph(driver, 1);
-        gs.graphDriver = driver;
-        SetTextStyle(0, 0, driver == DriverEga ? 2 : 1);
+        OpenGameScreen(driver);
         SetFillStyle(0, 0);
         std::fill(TheDisplay().pages[0].begin(), TheDisplay().pages[0].end(), 7);
         FillPicture(gameOverPic, 40, 20, 6);

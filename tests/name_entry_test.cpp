@@ -20,9 +20,7 @@ namespace {
 // and draws the table as the high-score screen does.
 void PrepareEntry(int16_t driver)
 {
-    OpenGraph(driver, 1);
-    gs.graphDriver = driver;
-    SetTextStyle(0, 0, driver == DriverEga ? 2 : 1);
+    OpenGameScreen(driver);
     SetFallingTable();
     gs.score = 90;
     PlaceScore();

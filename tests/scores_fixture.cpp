@@ -1,8 +1,16 @@
 #include "scores_fixture.h"
 
 #include "platform/display.h"
+#include "screen/graph.h"
 #include "screen/image_block.h"
 #include "shell/game_state.h"
+
+void OpenGameScreen(int16_t driver)
+{
+    OpenGraph(driver, 1);
+    gs.graphDriver = driver;
+    SetTextStyle(0, 0, driver == DriverEga ? 2 : 1);
+}
 
 void FillPicture(Picture& picture, int width, int height, uint8_t colour)
 {

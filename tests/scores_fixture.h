@@ -9,6 +9,10 @@
 
 #include "screen/pictures.h"
 
+// Opens the screen of the given kind with the text size the game uses on
+// it, as the main loop leaves it.
+void OpenGameScreen(int16_t driver);
+
 // A picture of one colour, for the screen kind in use.
 void FillPicture(Picture& picture, int width, int height, uint8_t colour);
 

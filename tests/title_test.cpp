@@ -27,9 +27,7 @@ protected:
     {
         platform_.emplace(script);
         ClearPictures();
-        OpenGraph(driver, 1);
-        gs.graphDriver = driver;
-        SetTextStyle(0, 0, driver == DriverEga ? 2 : 1);
+        OpenGameScreen(driver);
         SetFillStyle(0, 0);
         if (driver == DriverEga) {
             FillPicture(logoPic, 60, 20, 2);

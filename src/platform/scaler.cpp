@@ -23,8 +23,9 @@ std::vector<Tap> Taps(int n, int out)
     const int64_t big = n * k;
     std::vector<Tap> taps(static_cast<size_t>(out));
     for (int i = 0; i < out; ++i) {
-        // Position in the enlargement: ((i + 0.5) * big / out) - 0.5.
-        const int64_t num = std::max<int64_t>(0, (2 * i + 1) * big - out);
+        // Position in the enlargement: ((i + 0.5) * big / out) - 0.5, never
+        // negative since big >= out.
+        const int64_t num = (2 * i + 1) * big - out;
         const int64_t den = 2 * static_cast<int64_t>(out);
         const int64_t at = num / den;
         const int64_t next = std::min(at + 1, big - 1);
