@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "platform/platform_core.h"
-#include "platform/sdl_video.h"
+#include "platform/sdl/sdl_video.h"
 #include "shell/run_error.h"
 #include "shell/startup.h"
 #include "xtest_keys.h"

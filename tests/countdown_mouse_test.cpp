@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "mouse/mouse.h"
-#include "platform/display.h"
+#include "platform/video/display.h"
 #include "platform/platform.h"
 #include "play/countdown.h"
 #include "play_fixture.h"

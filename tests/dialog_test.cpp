@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/display.h"
+#include "platform/video/display.h"
 #include "png_read.h"
 #include "shell/game_state.h"
 #include "test_platform.h"

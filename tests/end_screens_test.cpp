@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/display.h"
+#include "platform/video/display.h"
 #include "platform/platform.h"
 #include "png_read.h"
 #include "scores_fixture.h"

@@ -8,7 +8,7 @@
 #include <map>
 #include <set>
 
-#include "platform/display.h"
+#include "platform/video/display.h"
 #include "scores/name_entry.h"
 #include "screen/font_stroked.h"
 #include "screen/graph.h"

@@ -1,5 +1,5 @@
-#include "platform/font8x16.h"
-#include "platform/glyph_art.h"
+#include "platform/video/font8x16.h"
+#include "platform/video/glyph_art.h"
 #include "screen/font8x8.h"
 
 #include <gtest/gtest.h>

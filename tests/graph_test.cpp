@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "platform/display.h"
+#include "platform/video/display.h"
 #include "screen/font_stroked.h"
 #include "screen/graph.h"
 #include "screen/image_block.h"

@@ -1,7 +1,7 @@
 // The headless backend: virtual clock, scripted keys, trace, snapshots.
 #include <gtest/gtest.h>
 
-#include "platform/display.h"
+#include "platform/video/display.h"
 #include "platform/platform.h"
 #include "png_read.h"
 #include "screen/graph.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <ostream>
 
-#include "platform/display.h"
+#include "platform/video/display.h"
 #include "platform/platform.h"
 #include "scores/high_score_screen.h"
 #include "scores_fixture.h"

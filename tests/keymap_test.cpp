@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/keymap.h"
+#include "platform/sdl/keymap.h"
 
 namespace {
 

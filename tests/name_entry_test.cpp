@@ -5,7 +5,7 @@
 #include <ostream>
 #include <set>
 
-#include "platform/display.h"
+#include "platform/video/display.h"
 #include "platform/platform.h"
 #include "scores/high_score_screen.h"
 #include "scores/name_entry.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/display.h"
+#include "platform/video/display.h"
 #include "screen/graph.h"
 #include "screen/image_block.h"
 #include "screen/pictures.h"

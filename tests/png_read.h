@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/display.h"
+#include "platform/video/display.h"
 
 // Reads an 8-bit RGB or RGBA PNG into 0x00RRGGBB pixels.
 bool ReadPng(const std::string& path, RgbImage& image);

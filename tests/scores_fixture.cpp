@@ -1,6 +1,6 @@
 #include "scores_fixture.h"
 
-#include "platform/display.h"
+#include "platform/video/display.h"
 #include "screen/graph.h"
 #include "screen/image_block.h"
 #include "shell/game_state.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/sound_clock.h"
+#include "platform/audio/sound_clock.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/fft.h"
-#include "platform/speaker.h"
+#include "platform/audio/fft.h"
+#include "platform/audio/speaker.h"
 #include "tone_scan.h"
 
 namespace {

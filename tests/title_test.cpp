@@ -6,7 +6,7 @@
 #include <optional>
 #include <ostream>
 
-#include "platform/display.h"
+#include "platform/video/display.h"
 #include "platform/platform.h"
 #include "png_read.h"
 #include "scores_fixture.h"

@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "platform/speaker.h"
+#include "platform/audio/speaker.h"
 #include "test_platform.h"
 #include "tone_scan.h"
 #include "wav_read.h"

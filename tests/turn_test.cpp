@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "file_size_limit.h"
-#include "platform/display.h"
+#include "platform/video/display.h"
 #include "play/cursor_input.h"
 #include "play/level.h"
 #include "play/moves.h"

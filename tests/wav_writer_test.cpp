@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/wav_writer.h"
+#include "platform/audio/wav_writer.h"
 #include "test_platform.h"
 #include "wav_read.h"
 

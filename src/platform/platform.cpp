@@ -9,9 +9,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/display.h"
+#include "platform/video/display.h"
 #include "platform/platform_core.h"
-#include "platform/png_file.h"
+#include "platform/video/png_file.h"
 #include "platform/script.h"
 #include "platform/trace.h"
 #include "shell/run_error.h"

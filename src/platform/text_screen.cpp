@@ -2,7 +2,7 @@
 // terminal, scrolling at the bottom.
 #include <algorithm>
 
-#include "platform/display.h"
+#include "platform/video/display.h"
 #include "platform/platform.h"
 
 namespace {

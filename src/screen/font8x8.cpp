@@ -1,6 +1,6 @@
 #include "screen/font8x8.h"
 
-#include "platform/glyph_art.h"
+#include "platform/video/glyph_art.h"
 
 const uint8_t* Font8x8Glyph(uint8_t code)
 {

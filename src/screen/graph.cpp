@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/display.h"
+#include "platform/video/display.h"
 #include "platform/platform.h"
 #include "screen/font8x8.h"
 #include "screen/font_stroked.h"

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "game_script.h"
-#include "platform/display.h"
+#include "platform/video/display.h"
 #include "play/level_file.h"
 #include "shell/game_state.h"
 #include "test_platform.h"

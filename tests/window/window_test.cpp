@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/display.h"
-#include "platform/scaler.h"
-#include "platform/sdl_video.h"
+#include "platform/video/display.h"
+#include "platform/video/scaler.h"
+#include "platform/sdl/sdl_video.h"
 #include "x_capture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/display.h"
-#include "platform/png_file.h"
+#include "platform/video/display.h"
+#include "platform/video/png_file.h"
 #include "screen/font8x8.h"
 #include "screen/image_block.h"
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/display.h"
+#include "platform/video/display.h"
 #include "screen/image_block.h"
 
 namespace {

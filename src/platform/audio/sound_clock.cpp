@@ -1,4 +1,4 @@
-#include "platform/sound_clock.h"
+#include "platform/audio/sound_clock.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/wav_writer.h"
+#include "platform/audio/wav_writer.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "platform/sdl_wait.h"
+#include "platform/sdl/sdl_wait.h"
 
 #include <SDL_syswm.h>
 #include <poll.h>

@@ -1,6 +1,6 @@
-#include "platform/font8x16.h"
+#include "platform/video/font8x16.h"
 
-#include "platform/glyph_art.h"
+#include "platform/video/glyph_art.h"
 
 const uint8_t* Font8x16Glyph(uint8_t code)
 {

@@ -9,11 +9,11 @@
 #include <memory>
 
 #include "platform/backend.h"
-#include "platform/keymap.h"
+#include "platform/sdl/keymap.h"
 #include "platform/platform_core.h"
-#include "platform/sdl_audio.h"
-#include "platform/sdl_video.h"
-#include "platform/sdl_wait.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_video.h"
+#include "platform/sdl/sdl_wait.h"
 
 namespace {
 

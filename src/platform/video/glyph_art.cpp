@@ -1,4 +1,4 @@
-#include "platform/glyph_art.h"
+#include "platform/video/glyph_art.h"
 
 #include <cstdio>
 #include <cstdlib>

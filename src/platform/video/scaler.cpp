@@ -1,4 +1,4 @@
-#include "platform/scaler.h"
+#include "platform/video/scaler.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/display.h"
+#include "platform/video/display.h"
 
 // Frames presented so far and the SDL_GetPerformanceCounter() value of the
 // latest; the key-to-frame benchmark reads them from another thread.

@@ -1,6 +1,6 @@
-#include "platform/display.h"
+#include "platform/video/display.h"
 
-#include "platform/font8x16.h"
+#include "platform/video/font8x16.h"
 
 const uint32_t EgaPalette[16] = {
     0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,

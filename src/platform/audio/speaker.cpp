@@ -1,6 +1,6 @@
-#include "platform/speaker.h"
+#include "platform/audio/speaker.h"
 
-#include "platform/min_blep.h"
+#include "platform/audio/min_blep.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "platform/sdl_audio.h"
+#include "platform/sdl/sdl_audio.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/sound_clock.h"
-#include "platform/wav_writer.h"
+#include "platform/audio/sound_clock.h"
+#include "platform/audio/wav_writer.h"
 
 namespace {
 

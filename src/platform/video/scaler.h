@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/display.h"
+#include "platform/video/display.h"
 
 // Writes areaW x areaH pixels (0x00RRGGBB) to dst, whose rows are pitch
 // pixels apart. Writes nothing outside that area; an empty image or area

@@ -1,4 +1,4 @@
-#include "platform/png_file.h"
+#include "platform/video/png_file.h"
 
 #include <png.h>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/speaker.h"
+#include "platform/audio/speaker.h"
 
 class SpeakerRecording {
 public:

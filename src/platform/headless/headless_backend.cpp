@@ -8,7 +8,7 @@
 
 #include "platform/backend.h"
 #include "platform/platform_core.h"
-#include "platform/speaker_recording.h"
+#include "platform/audio/speaker_recording.h"
 #include "shell/run_error.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/fft.h"
+#include "platform/audio/fft.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,9 +1,9 @@
-#include "platform/sdl_video.h"
+#include "platform/sdl/sdl_video.h"
 
 #include <algorithm>
 
-#include "platform/scaler.h"
-#include "platform/window_icon.h"
+#include "platform/video/scaler.h"
+#include "platform/sdl/window_icon.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "platform/min_blep.h"
+#include "platform/audio/min_blep.h"
 
-#include "platform/fft.h"
+#include "platform/audio/fft.h"
 
 #include <algorithm>
 #include <cmath>

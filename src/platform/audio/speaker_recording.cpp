@@ -1,9 +1,9 @@
-#include "platform/speaker_recording.h"
+#include "platform/audio/speaker_recording.h"
 
 #include <cstdio>
 #include <utility>
 
-#include "platform/wav_writer.h"
+#include "platform/audio/wav_writer.h"
 
 SpeakerRecording::SpeakerRecording(std::string path, bool muted) : path_(std::move(path)), speaker_(SampleRate)
 {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/display.h"
+#include "platform/video/display.h"
 
 // Writes an RGB PNG (through a temporary file renamed into place).
 bool WritePng(const std::string& path, const RgbImage& image);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/speaker.h"
+#include "platform/audio/speaker.h"
 
 class SdlAudio {
 public:

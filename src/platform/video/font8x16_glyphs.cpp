@@ -3,7 +3,7 @@
 // 5-11 with descenders down to row 14; the last column stays empty but for
 // "_" and the peseta sign, so that letters never touch. Accented
 // capitals are one row shorter to make room for the accent.
-#include "platform/font8x16.h"
+#include "platform/video/font8x16.h"
 
 const GlyphArt16 Font8x16Art[] = {
     {0x20, {"........",  // space
