@@ -8,6 +8,7 @@
 
 #include "compose.h"
 #include "convert.h"
+#include "icon.h"
 #include "screen/pictures.h"
 
 namespace {
@@ -19,6 +20,7 @@ const char* const Usage =
     "  talvoro-picconv --compose play|title|scores|over|won ega|cga OUT.png\n"
     "                  [--dir FOLDER] [--scale N] [--no-aspect]\n"
     "  talvoro-picconv --compose-play ega|cga OUT.png [--dir FOLDER] ...\n"
+    "  talvoro-picconv --icon SIZE IN.png OUT.png   (a square icon at SIZE x SIZE)\n"
     "The size of a picture named in the game's tables (feld.ega, ...) is\n"
     "checked without --size.\n";
 
@@ -50,6 +52,7 @@ struct Args {
     ExpectedSize size;
     ComposeOptions compose;
     bool composing = false;
+    int iconSize = 0;
     std::vector<std::string> files;
 };
 
@@ -78,6 +81,10 @@ bool ParseArgs(int argc, char** argv, Args& a)
         } else if (arg == "--compose-play") {
             a.composing = true;
             a.compose.screen = "play";
+        } else if (arg == "--icon" && hasValue) {
+            a.iconSize = std::atoi(argv[++i]);
+            if (a.iconSize < 1 || a.iconSize > 1024)
+                return Fail("--icon takes a size from 1 to 1024");
         } else if (arg == "--dir" && hasValue) {
             a.compose.dir = argv[++i];
         } else if (arg == "--scale" && hasValue) {
@@ -103,6 +110,14 @@ bool RunCompose(Args& a)
     a.compose.out = a.files[1];
     std::string error;
     return ComposeScreen(a.compose, error) || Fail(error);
+}
+
+bool RunIcon(const Args& a)
+{
+    if (a.files.size() != 2)
+        return Fail(std::string("--icon needs IN.png and OUT.png\n") + Usage);
+    std::string error;
+    return MakeIcon(a.files[0], a.iconSize, a.files[1], error) || Fail(error);
 }
 
 bool RunConvert(const Args& a)
@@ -134,6 +149,8 @@ int main(int argc, char** argv)
     Args args;
     if (!ParseArgs(argc, argv, args))
         return 2;
-    const bool ok = args.composing ? RunCompose(args) : RunConvert(args);
+    const bool ok = args.composing  ? RunCompose(args)
+                    : args.iconSize ? RunIcon(args)
+                                    : RunConvert(args);
     return ok ? 0 : 1;
 }
