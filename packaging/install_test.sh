@@ -9,12 +9,20 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 cmake --install "$build" --prefix "$tmp/usr" >/dev/null
 for file in bin/talvoro libexec/talvoro/talvoro share/talvoro/Level.1 share/talvoro/titel1.ega \
-            share/applications/talvoro.desktop share/icons/hicolor/48x48/apps/talvoro.png; do
+            share/applications/org.talvoro.Talvoro.desktop share/icons/hicolor/48x48/apps/org.talvoro.Talvoro.png \
+            share/metainfo/org.talvoro.Talvoro.metainfo.xml share/man/man6/talvoro.6.gz \
+            share/doc/talvoro/copyright share/doc/talvoro/changelog.gz; do
     [ -e "$tmp/usr/$file" ] || { echo "not installed: $file"; exit 1; }
 done
 [ -x "$tmp/usr/bin/talvoro" ] || { echo "bin/talvoro is not executable"; exit 1; }
 
 export HOME="$tmp/home" XDG_DATA_HOME="$tmp/data"
+# --version and --help go straight to the game and make no folder.
+for option in --version --help; do
+    "$tmp/usr/bin/talvoro" $option | grep -q '^\(talvoro [0-9]\|Usage: talvoro\)' ||
+        { echo "talvoro $option printed nothing of the game's"; exit 1; }
+done
+[ ! -e "$XDG_DATA_HOME" ] || { echo "--version or --help made the player's folder"; exit 1; }
 mkdir -p "$XDG_DATA_HOME/talvoro"
 table="$XDG_DATA_HOME/talvoro/HISCORE.DAT"
 { for k in 10 9 8 7 6 5 4 3 2 1; do printf '%d\r\n' $((k * 7)); done
