@@ -30,7 +30,8 @@ table="$XDG_DATA_HOME/talvoro/HISCORE.DAT"
 cp "$table" "$tmp/table.before"
 printf 'not a saved game\r\n' > "$XDG_DATA_HOME/talvoro/Savegame.dat"
 printf '100 key 2\n200 key 2\n900 key esc\n' > "$tmp/script.txt"
-"$tmp/usr/bin/talvoro" --headless --input "$tmp/script.txt" --trace "$tmp/trace.txt"
+# Relative file names are the caller's, though the game runs in its folder.
+(cd "$tmp" && ./usr/bin/talvoro --headless --input script.txt --trace trace.txt)
 grep -q ' exit 0$' "$tmp/trace.txt" || { echo "the game did not end with 0"; exit 1; }
 [ -e "$XDG_DATA_HOME/talvoro/Level.19" ] || { echo "data files not copied"; exit 1; }
 cmp -s "$table" "$tmp/table.before" || { echo "HISCORE.DAT was replaced"; exit 1; }

@@ -10,6 +10,9 @@ TEST_PACKAGES=(xvfb xauth xdotool)
 # The fuzz targets need clang and its libFuzzer runtime; the sanitizer build
 # uses g++'s own ASan and UBSan.
 HARDENING_PACKAGES=(clang libclang-rt-14-dev)
+# The Debian package (package.sh) and the checks of it and of the files a
+# desktop reads: dependencies, lintian, menu entry, AppStream, manual page.
+PACKAGE_PACKAGES=(dpkg-dev file lintian desktop-file-utils appstream groff-base man-db)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
