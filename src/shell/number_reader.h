@@ -1,6 +1,6 @@
 // Reading the game's text files (level files, saved games, HISCORE.DAT):
-// one number or one name per line, lines ending in CR LF. The rules are the
-// old runtime's, because players' files were written for it:
+// one number or one name per line, lines ending in CR LF. Players' files
+// rely on these rules:
 // - before a number every byte 0..32 (blank, tab, control byte, line end)
 //   is passed over, so empty lines do no harm;
 // - the number is the run up to the next byte 0..32; anything else in it is

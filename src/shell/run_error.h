@@ -4,7 +4,7 @@
 
 #include <string>
 
-// Error numbers of the old runtime that the game can raise.
+// The run-time error numbers the game can raise.
 constexpr int ErrFileNotFound = 2;
 constexpr int ErrReadPastEnd = 100;   // read error or file too short
 constexpr int ErrDiskWrite = 101;
