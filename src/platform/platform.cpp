@@ -18,7 +18,7 @@
 
 namespace {
 
-// The BIOS buffer held 15 keystrokes; one more does no harm.
+// The game's keyboard buffer holds 16 keystrokes; more are dropped.
 constexpr size_t KeyBufferSize = 16;
 // Polls in a row, with no sound, wait or key read between them, after which
 // a key-waiting test counts as a pass of a busy-wait loop. The sounds make

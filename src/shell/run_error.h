@@ -4,7 +4,7 @@
 
 #include <string>
 
-// Error numbers of the old runtime that the game can raise.
+// The game's run-time error numbers.
 constexpr int ErrFileNotFound = 2;
 constexpr int ErrReadPastEnd = 100;   // read error or file too short
 constexpr int ErrDiskWrite = 101;
