@@ -11,16 +11,15 @@ constexpr int BaseWidth = 640;   // the 4:3 area at scale 1
 constexpr int BaseHeight = 480;
 
 // The first window: the largest 4:3 size within 85 % of the desktop's
-// usable area (the scaler fits the screen to any size), never below scale 1.
+// usable area (the scaler fits the screen to any size), never below the
+// window's minimum size.
 SDL_Point AutomaticSize()
 {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
         return {BaseWidth, BaseHeight};
     const int w = std::min(usable.w * 85 / 100, usable.h * 85 / 100 * 4 / 3) / 4 * 4;
-    if (w < BaseWidth)
-        return {BaseWidth, BaseHeight};
-    return {w, w * 3 / 4};
+    return {std::max(w, BaseWidth / 2), std::max(w, BaseWidth / 2) * 3 / 4};
 }
 
 SDL_Rect AspectArea(int outW, int outH)
