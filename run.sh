@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
 # Sets everything up and starts the game: installs the Debian packages the
-# build needs, builds, prepares the player's folder and runs the game there.
-# Options are passed on to the game (see ./run.sh --help).
+# build needs, builds the game and its data files, prepares the player's
+# folder and runs the game there. Options are passed on to the game (see
+# ./run.sh --help).
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
 
 ensure_packages "${BUILD_PACKAGES[@]}"
-build
+build_game
+
+# --help and --version only print: the player's folder is left alone.
+for arg in "$@"; do
+    case "$arg" in
+        --help | -h | --version) exec "$BUILD_DIR/talvoro" "$@" ;;
+    esac
+done
 
 # The game reads its data files from, and writes HISCORE.DAT and
 # Savegame.dat to, its working directory: a folder of the player's own.

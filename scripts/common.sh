@@ -30,9 +30,29 @@ ensure_packages() {
     fi
 }
 
-build() {
+configure() {
     if [ ! -f "$BUILD_DIR/build.ninja" ]; then
         cmake -S "$TALVORO_ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     fi
+}
+
+# Builds everything: the game, the tools, the tests and the benchmarks.
+build() {
+    configure
     cmake --build "$BUILD_DIR" -- -j"$(nproc)"
+}
+
+# Builds only the game and its data files, without a word unless something
+# goes wrong (then the whole build log is shown).
+build_game() {
+    local log
+    if [ ! -f "$BUILD_DIR/talvoro" ]; then
+        echo "Building the game (only on the first start; a few minutes)..." >&2
+    fi
+    configure
+    log="$(cmake --build "$BUILD_DIR" --target talvoro talvoro_data -- -j"$(nproc)" 2>&1)" || {
+        printf '%s\n' "$log" >&2
+        echo "The build failed; the lines above say why." >&2
+        return 1
+    }
 }

@@ -66,8 +66,8 @@ endif()
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-file(GLOB originals ${LEVELS}/Level.* ${LEVELS}/row_distances.txt)
-file(COPY ${originals} DESTINATION ${WORK})
+file(GLOB committed_levels ${LEVELS}/Level.* ${LEVELS}/row_distances.txt)
+file(COPY ${committed_levels} DESTINATION ${WORK})
 
 # Level files are rewritten from their lines (file(READ) would drop the CRs).
 function(write_level name lines line_end)

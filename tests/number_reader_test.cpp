@@ -122,7 +122,7 @@ TEST(NumberReader, ReadsNameLines)
 
 TEST(NumberReader, StrictModeEndsLinesOnlyAtCr)
 {
-    // An LF on its own is part of the line.
+    // In the strict rules an LF on its own is part of the line.
     const std::string text = "12\n34\r\nAnna\nBob\r\n";
     TextReader strict = Reader(text);
     strict.lfEndsLine = false;

@@ -5,6 +5,7 @@
 // board without leaving marks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -403,6 +404,26 @@ TEST_F(ArtTest, CursorFrameCrossesAFullBoardWithoutLeavingMarks)
             EXPECT_EQ(damaged, 0u);
         }
     }
+}
+
+// On CGA the cursor frame (cyan, one pixel wide) must read against a block
+// at a glance: the band just inside the frame holds little of its colour.
+TEST_F(ArtTest, CgaCursorFrameStandsOutAroundABlock)
+{
+    OpenAndLoad(DriverCga);
+    DrawFullBoard(true);
+    constexpr int Band = 4;
+    const int x1 = 74 + 35, y1 = 33, x2 = x1 + 35, y2 = y1 + 33;   // the frame of cell (2, 2)
+    int inBand = 0, frameColoured = 0;
+    for (int y = y1 + 1; y < y2; ++y)
+        for (int x = x1 + 1; x < x2; ++x) {
+            const int fromEdge = std::min({x - x1, x2 - x, y - y1, y2 - y});
+            if (fromEdge > Band)
+                continue;
+            ++inBand;
+            frameColoured += Pixel(x, y) == 1;
+        }
+    EXPECT_LT(frameColoured * 10, inBand) << frameColoured << " of " << inBand << " pixels are cyan";
 }
 
 // Each row's ball picture on EGA is its own: six different pictures.

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Broken data files end the program with a run-time error: the
+# Broken data files end the program with the game's run-time error: the
 # report "Runtime error N", a line naming the file and what is wrong, and
 # N as the exit code. Usage: runtime_errors.sh GAME_BINARY DATA_DIR
 set -euo pipefail

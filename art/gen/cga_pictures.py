@@ -31,12 +31,17 @@ def ball():
 
 
 def block():
+    """A dark stone: dotted cyan on black inside a white rim. The cursor
+    frame is the one solid cyan line on the board, so it stands out around
+    a block as well as around a ball."""
     c = Canvas(36, 34, 0, CGA_ASPECT)
-    x1, y1, x2, y2 = 2, 2, 32, 30
+    x1, y1, x2, y2 = 3, 3, 31, 29
     span = (x2 - x1) + (y2 - y1)
     c.fill_fn(x1, y1, x2, y2, lambda x, y: ramp_colour(
-        [0, 1, 1, 3], 0.85 - 0.55 * ((x - x1) + (y - y1)) / span, x, y))
+        [BLACK, CYAN], 0.55 - 0.4 * ((x - x1) + (y - y1)) / span, x, y))
     c.bevel(x1, y1, x2, y2, WHITE, BLACK)
+    c.bevel(x1 + 1, y1 + 1, x2 - 1, y2 - 1, WHITE, BLACK)
+    c.fill(x1 + 8, y1 + 7, x2 - 8, y2 - 7, BLACK)
     c.bevel(x1 + 8, y1 + 7, x2 - 8, y2 - 7, BLACK, WHITE)
     _keep_frame_black(c)
     return c
@@ -68,8 +73,8 @@ def left_panel():
     c = Canvas(76, 200, 0, CGA_ASPECT)
     _panel(c, 0, 0, 72, 199)
     paint.sunken_box(c, 4, 4, 68, 33, CYAN, BLACK)
-    paint.heading(c, "Talvoro", 36, 7, 14, LOGO_RAMP, outline=None, pen=2.6, lo=0.3,
-                  max_width=60)
+    # Solid: at this size a dithered ramp fills the letters' insides.
+    paint.heading(c, "Talvoro", 36, 7, 14, [WHITE, WHITE], outline=None, pen=2.2, max_width=60)
     for i in range(5):
         paint.ball(c, 16 + 10 * i, 28, 3.6, 3.0, BALL_RAMP)
     _display(c, "Zeit", 25, 55, 50, 63)
@@ -118,12 +123,12 @@ def title(dist):
     for i, (key, what) in enumerate(keys):
         y = 106 + 11 * i
         smallfont.draw_text(c, 8, y, key, WHITE, bold=True)
-        smallfont.draw_text(c, 62, y, what, CYAN)
+        smallfont.draw_text(c, 66, y, what, CYAN)
     for i, (what, does) in enumerate([("ziehen", "Rahmen"), ("links", "springen"),
                                       ("rechts", "nächstes Ziel")]):
         y = 106 + 11 * i
         smallfont.draw_text(c, 200, y, what, WHITE, bold=True)
-        smallfont.draw_text(c, 236, y, does, CYAN)
+        smallfont.draw_text(c, 240, y, does, CYAN)
     _jump_picture(c, 214, 153, dist[1])
     c.hline(8, 311, 177, CYAN)
     smallfont.draw_text(c, 160, 183, "Eine Taste: Start  –  Esc: Ende", MAGENTA, bold=True,
@@ -140,7 +145,7 @@ def _jump_picture(c, x, y, d):
         c.set(x + 15 + i, int(y + 8 - 7 * (1 - (2 * t - 1) ** 2)), WHITE)
     for k in range(3):
         c.hline(tx - 7 - k, tx - 7 + k, y + 8 - k, WHITE)
-    c.fill(tx - 7, y + 6, tx + 7, y + 18, CYAN)
+    c.fill_fn(tx - 7, y + 6, tx + 7, y + 18, paint.mix(BLACK, CYAN, 0.4))
     c.bevel(tx - 7, y + 6, tx + 7, y + 18, WHITE, BLACK)
     for i in range(1, d):
         c.frame(x + 22 * i + 1, y + 6, x + 22 * i + 15, y + 18, CYAN)
@@ -160,13 +165,16 @@ def _lines(c, x, y, lines, step=10):
 def hiscore():
     """hiscore.cga at (0, 0); the table's lines start at y = 80."""
     c = Canvas(320, 63, 0, CGA_ASPECT)
-    _logo(c, 160, 1, 26)
-    box = paint.heading(c, "Bestenliste", 160, 31, 15, [1, 1, 3, 3], outline=None, pen=2.2,
-                        spacing=2.2, lo=0.2)
+    _logo(c, 160, 1, 23)
+    # Solid and thin-stroked, with room above: a dithered ramp closes the
+    # e's at this size and the word reads as another.
+    box = paint.heading(c, "Bestenliste", 160, 30, 14, [CYAN, CYAN], outline=None, pen=1.6,
+                        spacing=2.2)
+    middle = (box[1] + box[3]) // 2
     for x in range(20, box[0] - 8, 2):
-        c.set(x, 39, MAGENTA)
+        c.set(x, middle, MAGENTA)
     for x in range(box[2] + 9, 300, 2):
-        c.set(x, 39, MAGENTA)
+        c.set(x, middle, MAGENTA)
     smallfont.draw_text(c, 35, 52, "Platz", WHITE)
     smallfont.draw_text(c, 75, 52, "Name", MAGENTA)
     smallfont.draw_text(c, 284, 52, "Punkte", WHITE, align="right")
@@ -179,10 +187,11 @@ def _sign(title, subtitle):
     c.fill_fn(1, 1, 67, 30, paint.mix(BLACK, MAGENTA, 0.5))
     c.bevel(1, 1, 67, 30, WHITE, BLACK)
     c.frame(0, 0, 68, 31, BLACK)
-    c.fill(4, 4, 64, 27, BLACK)
-    c.frame(4, 4, 64, 27, CYAN)
-    smallfont.draw_text(c, 35, 8, title, WHITE, bold=True, align="center")
-    smallfont.draw_text(c, 35, 18, subtitle, MAGENTA, align="center")
+    # Wide enough that "Geschafft!" keeps a gap to the frame on both sides.
+    c.fill(3, 3, 65, 28, BLACK)
+    c.frame(3, 3, 65, 28, CYAN)
+    smallfont.draw_text(c, 34, 8, title, WHITE, bold=True, align="center")
+    smallfont.draw_text(c, 34, 18, subtitle, MAGENTA, align="center")
     return c
 
 

@@ -3,7 +3,9 @@
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -12,13 +14,14 @@
 #include "platform/video/display.h"
 #include "platform/platform_core.h"
 #include "platform/video/png_file.h"
+#include "platform/video/scaler.h"
 #include "platform/script.h"
 #include "platform/trace.h"
 #include "shell/run_error.h"
 
 namespace {
 
-// The BIOS buffer held 15 keystrokes; one more does no harm.
+// The game's keyboard buffer holds 16 keystrokes; more are dropped.
 constexpr size_t KeyBufferSize = 16;
 // Polls in a row, with no sound, wait or key read between them, after which
 // a key-waiting test counts as a pass of a busy-wait loop. The sounds make
@@ -75,13 +78,26 @@ void PushKeystroke(uint8_t code, bool extended)
 
 int MouseMaxY() { return TheDisplay().mode == ScreenMode::Ega ? 349 : 199; }
 
+// Writes `image` to `path`, creating its folder when missing; false after
+// saying on stderr why it could not.
+bool WriteImageFile(const std::filesystem::path& path, const RgbImage& image)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    errno = 0;
+    if (!ec && WritePng(path.string(), image))
+        return true;
+    const std::string why = ec ? ec.message() : errno ? std::strerror(errno) : "the PNG could not be written";
+    std::fprintf(stderr, "talvoro: cannot write %s: %s\n", path.string().c_str(), why.c_str());
+    return false;
+}
+
+// Script snapshots keep the native framebuffer, pixel for pixel.
 void WriteSnapshot(const std::string& name)
 {
     RgbImage image;
     RenderShown(TheDisplay(), image);
-    const std::string path = (std::filesystem::path(core.options.snapshotDir) / (name + ".png")).string();
-    if (!WritePng(path, image))
-        std::fprintf(stderr, "cannot write snapshot %s\n", path.c_str());
+    WriteImageFile(std::filesystem::path(core.options.snapshotDir) / (name + ".png"), image);
 }
 
 void ApplyEvent(const ScriptEvent& event)
@@ -219,21 +235,23 @@ void PlatformClose()
     throw ProgramExit{0, "", false};
 }
 
-void PlatformScreenshot()
+std::string PlatformScreenshot()
 {
-    std::error_code ec;
-    std::filesystem::create_directories("screenshots", ec);
     for (int n = 1; n < 10000; ++n) {
         char name[64];
         std::snprintf(name, sizeof name, "screenshots/talvoro%04d.png", n);
-        if (!std::filesystem::exists(name, ec)) {
-            RgbImage image;
-            RenderShown(TheDisplay(), image);
-            if (!WritePng(name, image))
-                std::fprintf(stderr, "cannot write %s\n", name);
-            return;
-        }
+        std::error_code ec;
+        if (std::filesystem::exists(name, ec))
+            continue;
+        RgbImage screen;
+        RenderShown(TheDisplay(), screen);
+        RgbImage shot{ScreenshotWidth, ScreenshotHeight, {}};
+        shot.pixels.resize(static_cast<size_t>(shot.width) * static_cast<size_t>(shot.height));
+        ScaleToArea(screen, shot.pixels.data(), shot.width, shot.width, shot.height);
+        return WriteImageFile(name, shot) ? name : "";
     }
+    std::fprintf(stderr, "talvoro: screenshots/ is full (talvoro9999.png exists)\n");
+    return "";
 }
 
 bool PlatformMouseInUse() { return core.mouse.inUse; }

@@ -1,4 +1,4 @@
-// The services of the old PC that the game relies on, behind one narrow
+// The services of the machine that the game relies on, behind one narrow
 // interface: keyboard, tone speaker, millisecond wait, time of day, the
 // 80 x 25 text screen, the mouse driver, and the graphics display that the
 // screen code draws into. Game code includes this header and never SDL.

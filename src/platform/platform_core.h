@@ -23,7 +23,12 @@ void PlatformPushKey(uint8_t code, bool extended);
 void PlatformMouseMotion(int dx, int dy);
 void PlatformMouseButton(int button, bool down);
 [[noreturn]] void PlatformClose();
-// Writes a numbered screenshot into screenshots/ of the working folder.
-void PlatformScreenshot();
+// Writes a numbered screenshot into screenshots/ of the working folder
+// (made when missing), as the player sees the screen: 4:3, ScreenshotWidth
+// x ScreenshotHeight. Returns the file's name, or "" after saying on stderr
+// why it could not be written.
+constexpr int ScreenshotWidth = 1280;
+constexpr int ScreenshotHeight = 960;
+std::string PlatformScreenshot();
 // Whether the game has asked for the mouse (the driver was reset).
 bool PlatformMouseInUse();

@@ -17,8 +17,8 @@ namespace {
 
 enum class ReadResult { Read, NotOpened, Failed };
 
-// A folder or an unopenable file counts as no file at all, as a failed
-// open always did; only a failure after the open is an error.
+// A folder or an unopenable file counts as no file at all, like a failed
+// open; only a failure after the open is an error.
 ReadResult ReadTableBytes(const std::string& path, std::vector<uint8_t>& bytes)
 {
     std::error_code ec;

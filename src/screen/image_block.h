@@ -1,7 +1,7 @@
 // Image blocks: the pictures that "put image" draws and that the picture
 // files hold byte for byte.
 //
-// Layout (ours; the old format was the graphics driver's business):
+// Layout (the game's own):
 //   bytes 0-1  width - 1, 16-bit little-endian
 //   bytes 2-3  height - 1, 16-bit little-endian
 //   then height rows of RowBytes(width) bytes each, top row first

@@ -1,8 +1,8 @@
 // The one record that every part of the game shares. Operations read and
-// write its fields directly; field names and widths follow the game's
-// design: 8-bit "char"/"bool"/"byte" fields are uint8_t, the 16- and 32-bit
-// numbers keep their widths (arithmetic on them wraps, which C++20 defines
-// for narrowing conversions).
+// write its fields directly; field names and widths are the game's design:
+// 8-bit "char"/"bool"/"byte" fields are uint8_t, the 16- and 32-bit numbers
+// keep their widths (arithmetic on them wraps at those widths, which C++20
+// defines for narrowing conversions).
 #pragma once
 
 #include <cstdint>

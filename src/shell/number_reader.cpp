@@ -35,7 +35,8 @@ int DigitValue(char c)
 enum class Parse { Ok, NotANumber, TooLarge };
 
 // Sign, then digits of `base` up to `limit`. The value comes back as the
-// 32-bit pattern; a "-" negates it with wrap-around.
+// 32-bit pattern; a "-" negates it with wrap-around (so "-$80000000" reads
+// as INT32_MIN).
 Parse ParseDigits(std::string_view s, unsigned base, uint64_t limit, uint32_t& value)
 {
     const bool negative = !s.empty() && s.front() == '-';

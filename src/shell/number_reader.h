@@ -1,6 +1,6 @@
 // Reading the game's text files (level files, saved games, HISCORE.DAT):
-// one number or one name per line, lines ending in CR LF. Players' files
-// rely on these rules:
+// one number or one name per line, lines ending in CR LF. The rules stay
+// fixed, because players' files are written for them:
 // - before a number every byte 0..32 (blank, tab, control byte, line end)
 //   is passed over, so empty lines do no harm;
 // - the number is the run up to the next byte 0..32; anything else in it is
@@ -22,7 +22,7 @@ struct TextReader {
     size_t pos = 0;
     int line = 1;                // line of `pos`, for error reports
     // A bare LF ends a line as well. Level files and saved games accept
-    // such files; the high-score reader may turn it off to follow the old
+    // such files; the high-score reader may turn it off to follow the
     // rules to the letter (there only CR ends a line).
     bool lfEndsLine = true;
 };

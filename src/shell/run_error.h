@@ -4,7 +4,7 @@
 
 #include <string>
 
-// The run-time error numbers the game can raise.
+// The game's run-time error numbers.
 constexpr int ErrFileNotFound = 2;
 constexpr int ErrReadPastEnd = 100;   // read error or file too short
 constexpr int ErrDiskWrite = 101;

@@ -39,6 +39,19 @@ bool CaptureWindow(SDL_Window* window, int& width, int& height, std::vector<uint
     return true;
 }
 
+bool RealWindowSize(SDL_Window* window, int& width, int& height)
+{
+    SDL_SysWMinfo info;
+    if (!X11Info(window, info))
+        return false;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes))
+        return false;
+    width = attributes.width;
+    height = attributes.height;
+    return true;
+}
+
 bool WindowIconSize(SDL_Window* window, int& width, int& height)
 {
     SDL_SysWMinfo info;

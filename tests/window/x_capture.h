@@ -11,6 +11,10 @@
 // not an X11 one or the server gives no image.
 bool CaptureWindow(SDL_Window* window, int& width, int& height, std::vector<uint32_t>& pixels);
 
+// The window's size as the X server has it (SDL's own idea of it can
+// differ); false when the window is not an X11 one.
+bool RealWindowSize(SDL_Window* window, int& width, int& height);
+
 // The size of the icon the window offers the desktop (_NET_WM_ICON);
 // false when it has none.
 bool WindowIconSize(SDL_Window* window, int& width, int& height);

@@ -1,6 +1,6 @@
-// Turning the window's keyboard events into the codes of the old keyboard
-// service: a character's code page 437 code, or 0 and a second code for a
-// key without a character.
+// Turning the window's keyboard events into the codes the game reads: a
+// character's code page 437 code, or 0 and a second code for a key without
+// a character.
 #pragma once
 
 #include <cstdint>

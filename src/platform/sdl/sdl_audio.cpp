@@ -5,6 +5,7 @@
 
 #include "platform/audio/sound_clock.h"
 #include "platform/audio/wav_writer.h"
+#include "platform/sdl/quiet_stderr.h"
 
 namespace {
 
@@ -24,8 +25,14 @@ void SdlAudio::Open(bool mute, const std::string& wavPath)
     want.samples = BufferSamples;
     want.callback = &SdlAudio::Callback;
     want.userdata = this;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        (device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0)) == 0) {
+    bool opened = false;
+    {
+        // The sound libraries SDL tries in turn print their own errors.
+        const QuietStderr quiet;
+        opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                 (device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0)) != 0;
+    }
+    if (!opened) {
         std::fprintf(stderr, "talvoro: no audio device (%s); playing without sound\n", SDL_GetError());
         return;
     }

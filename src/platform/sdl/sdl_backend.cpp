@@ -14,6 +14,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_video.h"
 #include "platform/sdl/sdl_wait.h"
+#include "platform/sdl/window_title.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ public:
         start_ = SDL_GetPerformanceCounter();
         clockAtStart_ = options_.clockMs ? *options_.clockMs : WallClockMs();
         waiter_.Attach(video_.Window());
+        title_.Attach(video_.Window());
         SDL_StartTextInput();
         audio_.Open(options_.mute, options_.wavFile);
         return true;
@@ -61,6 +63,7 @@ public:
         }
         Drain();
         PlatformApplyDue(now / 1000);
+        title_.Tick(now);
         MaybePresent();
     }
 
@@ -132,6 +135,7 @@ private:
         PumpIf(pending, now);
         Drain();
         PlatformApplyDue(now / 1000);
+        title_.Tick(now);
         MaybePresent();
     }
 
@@ -171,6 +175,7 @@ private:
     {
         captured_ = on;
         SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
+        title_.SetMouseCaptured(on, NowUs());
     }
 
     void Handle(const SDL_Event& event)
@@ -213,7 +218,8 @@ private:
             return;
         }
         if (ctrl && key.sym == SDLK_F5) {
-            PlatformScreenshot();
+            const std::string name = PlatformScreenshot();
+            title_.ShowNotice(name.empty() ? "the screenshot could not be saved" : "saved " + name, NowUs());
             return;
         }
         if (ctrl && key.sym == SDLK_F10) {
@@ -248,6 +254,7 @@ private:
     int64_t lastPumpUs_ = 0;
     int64_t lastLookUs_ = 0;
     EventWaiter waiter_;
+    WindowTitle title_;
     bool mouseWanted_ = false;
     bool captured_ = false;
 };

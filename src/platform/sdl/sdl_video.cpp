@@ -10,13 +10,16 @@ namespace {
 constexpr int BaseWidth = 640;   // the 4:3 area at scale 1
 constexpr int BaseHeight = 480;
 
-int AutomaticScale()
+// The first window: the largest 4:3 size within 85 % of the desktop's
+// usable area (the scaler fits the screen to any size), never below the
+// window's minimum size.
+SDL_Point AutomaticSize()
 {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
-        return 1;
-    const int fit = std::min(usable.w * 9 / 10 / BaseWidth, usable.h * 9 / 10 / BaseHeight);
-    return std::clamp(fit, 1, 4);
+        return {BaseWidth, BaseHeight};
+    const int w = std::min(usable.w * 85 / 100, usable.h * 85 / 100 * 4 / 3) / 4 * 4;
+    return {std::max(w, BaseWidth / 2), std::max(w, BaseWidth / 2) * 3 / 4};
 }
 
 SDL_Rect AspectArea(int outW, int outH)
@@ -57,17 +60,16 @@ bool SdlVideo::Open(int scale, bool fullscreen)
     // put one on top of GL.
     if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (scale <= 0)
-        scale = AutomaticScale();
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (fullscreen)
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow("Talvoro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, BaseWidth * scale,
-                               BaseHeight * scale, flags);
+    const SDL_Point size = scale > 0 ? SDL_Point{BaseWidth * scale, BaseHeight * scale} : AutomaticSize();
+    // Fullscreen is entered after the window is up, the same way as Alt+Enter.
+    window_ = SDL_CreateWindow("Talvoro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_)
         return false;
     SDL_SetWindowMinimumSize(window_, BaseWidth / 2, BaseHeight / 2);
     SetWindowIcon(window_);
+    if (fullscreen)
+        ToggleFullscreen();
     if (!SDL_GetWindowSurface(window_))
         return false;
     Present();
@@ -81,10 +83,27 @@ void SdlVideo::Close()
     window_ = nullptr;
 }
 
+// A window manager resizes a window that asks for fullscreen; without one
+// nothing does, and SDL would draw a desktop-sized picture into the small
+// window. So the window is first given the desktop's place and size itself,
+// and on the way back its own: both are no-ops where a window manager
+// already did the same.
 void SdlVideo::ToggleFullscreen()
 {
-    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) {
+        SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    } else {
+        SDL_Rect desktop;
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &desktop) == 0) {
+            SDL_SetWindowPosition(window_, desktop.x, desktop.y);
+            SDL_SetWindowSize(window_, desktop.w, desktop.h);
+        }
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
     Present();
 }
 

@@ -34,6 +34,7 @@ private:
     void Draw(SDL_Surface* surface, const SDL_Rect& area);
 
     SDL_Window* window_ = nullptr;
+    SDL_Rect windowed_{};   // where the window was before fullscreen
     uint64_t presented_ = ~0ull;
     RgbImage image_;
     std::vector<uint32_t> converted_;  // for a surface that is not 0x00RRGGBB

@@ -1,0 +1,47 @@
+#include "platform/sdl/window_title.h"
+
+void WindowTitle::Attach(SDL_Window* window)
+{
+    window_ = window;
+    shown_.clear();
+    Update(0);
+}
+
+void WindowTitle::SetMouseCaptured(bool captured, int64_t nowUs)
+{
+    captured_ = captured;
+    Update(nowUs);
+}
+
+void WindowTitle::ShowNotice(const std::string& text, int64_t nowUs)
+{
+    notice_ = text;
+    noticeEndUs_ = nowUs + NoticeUs;
+    Update(nowUs);
+}
+
+void WindowTitle::Tick(int64_t nowUs)
+{
+    if (!notice_.empty() && nowUs >= noticeEndUs_)
+        Update(nowUs);
+}
+
+std::string WindowTitle::Text(int64_t nowUs) const
+{
+    std::string title = "Talvoro";
+    if (!notice_.empty() && nowUs < noticeEndUs_)
+        return title + " - " + notice_;
+    if (captured_)
+        title += " - Ctrl+F10 releases the mouse";
+    return title;
+}
+
+void WindowTitle::Update(int64_t nowUs)
+{
+    if (nowUs >= noticeEndUs_)
+        notice_.clear();
+    const std::string title = Text(nowUs);
+    if (window_ && title != shown_)
+        SDL_SetWindowTitle(window_, title.c_str());
+    shown_ = title;
+}

@@ -1,0 +1,38 @@
+// The window's title tells how to release a captured mouse, and shows a
+// notice (a saved screenshot) for a few seconds before it goes back.
+#include <gtest/gtest.h>
+
+#include "platform/sdl/window_title.h"
+
+namespace {
+
+TEST(WindowTitle, SaysHowToReleaseACapturedMouse)
+{
+    WindowTitle title;
+    EXPECT_EQ(title.Text(0), "Talvoro");
+    title.SetMouseCaptured(true, 0);
+    EXPECT_NE(title.Text(0).find("Ctrl+F10"), std::string::npos) << title.Text(0);
+    title.SetMouseCaptured(false, 0);
+    EXPECT_EQ(title.Text(0), "Talvoro");
+}
+
+TEST(WindowTitle, ShowsANoticeForAFewSecondsThenWhatWasThere)
+{
+    WindowTitle title;
+    title.SetMouseCaptured(true, 0);
+    const std::string captured = title.Text(0);
+    title.ShowNotice("saved screenshots/talvoro0001.png", 1000);
+    const int64_t end = 1000 + WindowTitle::NoticeUs;
+    EXPECT_NE(title.Text(1000).find("talvoro0001.png"), std::string::npos);
+    EXPECT_NE(title.Text(end - 1).find("talvoro0001.png"), std::string::npos);
+    title.Tick(end);
+    EXPECT_EQ(title.Text(end), captured);
+    // The capture ending during a notice shows once the notice is gone.
+    title.ShowNotice("saved screenshots/talvoro0002.png", end);
+    title.SetMouseCaptured(false, end + 1);
+    EXPECT_NE(title.Text(end + 1).find("talvoro0002.png"), std::string::npos);
+    title.Tick(end + WindowTitle::NoticeUs);
+    EXPECT_EQ(title.Text(end + WindowTitle::NoticeUs), "Talvoro");
+}
+
+}  // namespace
