@@ -5,6 +5,7 @@
 # system ends the program with code 0.
 # Usage: sdl_input.sh GAME_BINARY DATA_DIR
 set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
 game="$(realpath "$1")"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -51,7 +52,7 @@ wait $pid
 echo $? > status2
 INNER
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash inner.sh "$game"
+"$here/with_xvfb.sh" bash inner.sh "$game"
 
 fail() { echo "FAIL: $*"; for f in trace.txt rec.txt trace2.txt; do echo "--- $f"; cat $f 2>/dev/null; done; exit 1; }
 keys() { grep -o ' key [0-9]*' "$1" | cut -d' ' -f3 | tr '\n' ' '; }
