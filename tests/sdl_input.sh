@@ -16,6 +16,11 @@ cat > inner.sh <<'INNER'
 set -u
 game="$1"
 wait_window() { xdotool search --sync --name '^Talvoro$' | head -n 1; }
+# The umlaut gets a key of its own for the whole run: typed without one,
+# xdotool lends it a key only for the moment of the press, and a game slow
+# to read the event (on a busy machine) then looks it up in a keymap that
+# no longer has it.
+xmodmap -e 'keycode any = adiaeresis Adiaeresis'
 
 # 1. Keys typed into the window: the dialog's answers (with a wrong key and
 #    an arrow between them), an umlaut that starts a game at the title, Esc
