@@ -13,7 +13,7 @@ trap 'rm -rf "$work"' EXIT
 cp "$build"/data/* "$work"/
 cd "$work"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-xvfb() { xvfb-run -a -s "-screen 0 1024x768x24" "$@"; }
+xvfb() { "$here/../tests/with_xvfb.sh" "$@"; }
 
 read -r idle memory < <(xvfb "$here/sdl_idle.sh" "$game" 5)
 

@@ -6,7 +6,7 @@ BUILD_DIR="${TALVORO_BUILD_DIR:-$TALVORO_ROOT/build}"
 
 # Debian packages the build and the tests need.
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev libgtest-dev libxtst-dev)
-TEST_PACKAGES=(xvfb xauth xdotool)
+TEST_PACKAGES=(xvfb xauth xdotool x11-xserver-utils)
 # The fuzz targets need clang and its libFuzzer runtime; the sanitizer build
 # uses g++'s own ASan and UBSan.
 HARDENING_PACKAGES=(clang libclang-rt-14-dev)

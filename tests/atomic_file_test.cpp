@@ -24,6 +24,25 @@ TEST(AtomicFileTest, ReplacesTheOldContent)
     EXPECT_EQ(FilesIn(work.Path()), 1u) << "no temporary file is left";
 }
 
+// The new file takes the old one's permission bits, not those of a fresh
+// temporary file (0600).
+TEST(AtomicFileTest, KeepsTheOldFilesMode)
+{
+    namespace fs = std::filesystem;
+    const auto octal = [](fs::perms p) {
+        std::ostringstream text;
+        text << std::oct << static_cast<unsigned>(p);
+        return text.str();
+    };
+    for (const fs::perms mode : {fs::perms(0640), fs::perms(0604), fs::perms(0664), fs::perms(0600)}) {
+        TempWorkingDir work;
+        std::ofstream("data.txt") << "old\r\n";
+        fs::permissions("data.txt", mode);
+        EXPECT_EQ(WriteFileAtomically("data.txt", "new\r\n"), WriteResult::Written);
+        EXPECT_EQ(octal(fs::status("data.txt").permissions()), octal(mode));
+    }
+}
+
 TEST(AtomicFileTest, AFullDiskLeavesTheEarlierFileWhole)
 {
     TempWorkingDir work;

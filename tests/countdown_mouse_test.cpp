@@ -2,6 +2,8 @@
 // commands.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "mouse/mouse.h"
 #include "platform/video/display.h"
 #include "platform/platform.h"
@@ -108,25 +110,41 @@ protected:
     int now_ = 0;
 };
 
-TEST_F(MouseTest, ThirtyOnePositionsAreNothingAndOneMoreIsAStep)
+// 31 positions from the centre (320, 96) are nothing in every direction,
+// 32 are a step; a step puts the pointer back to the centre on its axis.
+struct ThresholdCase {
+    const char* what;
+    const char* moves;   // script lines before the poll at 15 ms
+    int command;         // 0: none
+    uint16_t x, y;       // where the driver's pointer is after the poll
+};
+
+void PrintTo(const ThresholdCase& c, std::ostream* os) { *os << c.what; }
+
+class MouseThresholdTest : public MouseTest, public ::testing::WithParamInterface<ThresholdCase> {};
+
+TEST_P(MouseThresholdTest, ThirtyOnePositionsAreNothingAndThirtyTwoAStep)
 {
-    StartMouse("10 mouse move 31 0\n20 mouse move 1 0\n30 mouse move -32 0\n40 mouse move 0 32\n"
-               "50 mouse move 0 -32\n");
+    const ThresholdCase& c = GetParam();
+    StartMouse(c.moves);
     PollAt(15);
-    EXPECT_FALSE(gs.mouseEvent);
-    EXPECT_EQ(DriverX(), 351);
-    PollAt(25);
-    EXPECT_TRUE(gs.mouseEvent);
-    EXPECT_EQ(gs.command, 'M');
-    EXPECT_EQ(DriverX(), 320);
-    PollAt(35);
-    EXPECT_EQ(gs.command, 'K');
-    PollAt(45);
-    EXPECT_EQ(gs.command, 'P');
-    EXPECT_EQ(DriverY(), 96);
-    PollAt(55);
-    EXPECT_EQ(gs.command, 'H');
+    EXPECT_EQ(gs.mouseEvent, c.command != 0);
+    EXPECT_EQ(gs.command, c.command != 0 ? c.command : NoCommand);
+    EXPECT_EQ(DriverX(), c.x);
+    EXPECT_EQ(DriverY(), c.y);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Directions, MouseThresholdTest,
+    ::testing::Values(ThresholdCase{"Right31", "10 mouse move 31 0\n", 0, 351, 96},
+                      ThresholdCase{"Right32", "10 mouse move 32 0\n", 'M', 320, 96},
+                      ThresholdCase{"Left31", "10 mouse move -31 0\n", 0, 289, 96},
+                      ThresholdCase{"Left32", "10 mouse move -32 0\n", 'K', 320, 96},
+                      ThresholdCase{"Down31", "10 mouse move 0 31\n", 0, 320, 127},
+                      ThresholdCase{"Down32", "10 mouse move 0 32\n", 'P', 320, 96},
+                      ThresholdCase{"Up31", "10 mouse move 0 -31\n", 0, 320, 65},
+                      ThresholdCase{"Up32", "10 mouse move 0 -32\n", 'H', 320, 96}),
+    [](const ::testing::TestParamInfo<ThresholdCase>& p) { return std::string(p.param.what); });
 
 TEST_F(MouseTest, MotionOnBothAxesGivesTheVerticalCommandAndRecentresBoth)
 {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 
 #include "platform/video/display.h"
 #include "platform/platform.h"
@@ -64,37 +65,6 @@ TEST_F(EndScreenTest, GameOverWithoutAKeyShowsTheTableWhenTheSoundEnds)
         EXPECT_EQ(Region(0, x, y, x, y)[0], 7) << x << "," << y;
 }
 
-TEST_F(EndScreenTest, AKeyDuringTheGameOverSoundCutsItAndIsTaken)
-{
-    Start("500 key x\n3000 key y\n");
-    GameOverScreen();
-    const auto keys = Lines("key");
-    ASSERT_EQ(keys.size(), 2u);
-    EXPECT_EQ(keys[0], "500 key 120");
-    EXPECT_EQ(keys[1], "3000 key 121");  // the table's own wait
-    EXPECT_EQ(gs.lastKey, 'y');
-    EXPECT_EQ(Lines("show"), std::vector<std::string>{"500 show 1"});
-    for (const std::string& tone : Lines("tone"))
-        EXPECT_LT(TimeOf(tone), 500) << tone;
-}
-
-TEST_F(EndScreenTest, AKeyAlreadyWaitingSilencesTheSound)
-{
-    Start("0 key x\n100 key y\n");
-    GameOverScreen();
-    EXPECT_TRUE(Lines("tone").empty());
-    EXPECT_EQ(Lines("key"), (std::vector<std::string>{"0 key 120", "100 key 121"}));
-    EXPECT_EQ(Lines("show"), std::vector<std::string>{"0 show 1"});
-}
-
-TEST_F(EndScreenTest, AnExtendedKeysSecondCodeEndsTheTableWait)
-{
-    Start("500 key up\n");
-    GameOverScreen();
-    EXPECT_EQ(Lines("key"), (std::vector<std::string>{"500 key 0", "500 key 72"}));
-    EXPECT_EQ(gs.lastKey, 72);
-}
-
 std::vector<std::string> TonesOf(const std::vector<std::string>& tones, int hz)
 {
     std::vector<std::string> lines;
@@ -104,29 +74,62 @@ std::vector<std::string> TonesOf(const std::vector<std::string>& tones, int hz)
     return lines;
 }
 
-TEST_F(EndScreenTest, WonGamePlaysTheFanfareAndWaitsForAKey)
+// The keys around a lost or won game's sound: the picture over the board,
+// which keys are read when, when the table comes, and that no note starts
+// once it is on show.
+struct EndKeysCase {
+    const char* what;
+    const char* script;
+    bool won;
+    std::vector<std::string> keys;
+    std::vector<std::string> shows;
+    uint8_t lastKey;
+    std::vector<std::string> fanfareC;   // the won fanfare's 261 Hz notes
+};
+
+void PrintTo(const EndKeysCase& c, std::ostream* os) { *os << c.what; }
+
+class EndKeysTest : public EndScreenTest, public ::testing::WithParamInterface<EndKeysCase> {};
+
+TEST_P(EndKeysTest, ReadsTheKeysAndShowsTheTable)
 {
-    Start("5000 key x\n6000 key y\n");
-    gs.gameOver = 0;
-    GameWonScreen();
+    const EndKeysCase& c = GetParam();
+    Start(c.script);
+    if (c.won) {
+        gs.gameOver = 0;
+        GameWonScreen();
+    } else {
+        GameOverScreen();
+    }
     EXPECT_EQ(gs.command, NoCommand);
-    EXPECT_EQ(TonesOf(Lines("tone"), 261), (std::vector<std::string>{"2420 tone 261", "2640 tone 261"}));
-    EXPECT_EQ(Lines("key"), (std::vector<std::string>{"5000 key 120", "6000 key 121"}));
-    EXPECT_EQ(Lines("show"), std::vector<std::string>{"5000 show 1"});
-    EXPECT_EQ(Region(0, 290, 118, 329, 137), std::vector<uint8_t>(40 * 20, 5));
+    EXPECT_EQ(Region(0, 290, 118, 329, 137), std::vector<uint8_t>(40 * 20, c.won ? 5 : 6)) << "the picture";
+    EXPECT_EQ(Lines("key"), c.keys);
+    EXPECT_EQ(gs.lastKey, c.lastKey);
+    ASSERT_EQ(Lines("show"), c.shows);
+    const int shown = TimeOf(c.shows.front());
+    for (const std::string& tone : Lines("tone"))
+        EXPECT_LT(TimeOf(tone), shown) << tone;
+    EXPECT_EQ(TonesOf(Lines("tone"), 261), c.fanfareC);
 }
 
-TEST_F(EndScreenTest, AKeyDuringTheFanfareEndsTheWaitAtItsEnd)
-{
-    Start("1000 key x\n6000 key y\n");
-    gs.gameOver = 0;
-    GameWonScreen();
-    // Both notes sound; without the click and the pause between them the
-    // fanfare ends 130 ms early, and the key is taken at once.
-    EXPECT_EQ(TonesOf(Lines("tone"), 261), (std::vector<std::string>{"2420 tone 261", "2520 tone 261"}));
-    EXPECT_EQ(Lines("key"), (std::vector<std::string>{"3020 key 120", "6000 key 121"}));
-    EXPECT_EQ(Lines("show"), std::vector<std::string>{"3020 show 1"});
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EndKeysTest,
+    ::testing::Values(
+        // A key cuts the game-over sound and is taken; the table waits for
+        // one of its own.
+        EndKeysCase{"AKeyDuringTheGameOverSoundCutsItAndIsTaken", "500 key x\n3000 key y\n", false,
+                    {"500 key 120", "3000 key 121"}, {"500 show 1"}, 'y', {}},
+        EndKeysCase{"AKeyAlreadyWaitingSilencesTheSound", "0 key x\n100 key y\n", false,
+                    {"0 key 120", "100 key 121"}, {"0 show 1"}, 'y', {}},
+        EndKeysCase{"AnExtendedKeysSecondCodeEndsTheTableWait", "500 key up\n", false,
+                    {"500 key 0", "500 key 72"}, {"500 show 1"}, 72, {}},
+        EndKeysCase{"WonGamePlaysTheFanfareAndWaitsForAKey", "5000 key x\n6000 key y\n", true,
+                    {"5000 key 120", "6000 key 121"}, {"5000 show 1"}, 'y', {"2420 tone 261", "2640 tone 261"}},
+        // Both notes sound; without the click and the pause between them
+        // the fanfare ends 130 ms early, and the key is taken at once.
+        EndKeysCase{"AKeyDuringTheFanfareEndsTheWaitAtItsEnd", "1000 key x\n6000 key y\n", true,
+                    {"3020 key 120", "6000 key 121"}, {"3020 show 1"}, 'y', {"2420 tone 261", "2520 tone 261"}}),
+    [](const ::testing::TestParamInfo<EndKeysCase>& p) { return std::string(p.param.what); });
 
 TEST_F(EndScreenTest, CgaPutsThePictureOverRowThree)
 {

@@ -70,14 +70,27 @@ TEST_F(FuzzInputTest, SeedsAreTakenAsTheyStand)
 
 // Inputs that once crashed: now each ends normally or as a run-time error
 // (a stray exception fails the test, a memory fault the sanitizer build).
+// A folder named for no target would never be replayed, so it fails; with
+// no crash input yet the test says so as a skip.
 TEST_F(FuzzInputTest, RegressionInputsEndNormally)
 {
+    const std::filesystem::path dir = FuzzDir / "regressions";
+    if (std::filesystem::is_directory(dir))
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name[0] == '.' || (entry.is_directory() && FeedByName(name)))
+                << entry.path() << " is not a target's folder";
+        }
+    int replayed = 0;
     for (const char* target : Targets) {
-        for (const auto& file : FilesIn(FuzzDir / "regressions" / target)) {
+        for (const auto& file : FilesIn(dir / target)) {
             SCOPED_TRACE(file.string());
             EXPECT_NO_THROW(FeedByName(target)(ReadBytes(file)));
+            ++replayed;
         }
     }
+    if (replayed == 0)
+        GTEST_SKIP() << "no crash inputs in " << dir << " yet";
 }
 
 // Broken inputs get the game's answer, not a crash.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 #include "platform/video/display.h"
 #include "screen/font_stroked.h"
@@ -193,6 +194,39 @@ TEST_F(GraphTest, PutImageNeverReadsPastTheBlock)
     PutImage(0, 10, block.data(), 3);   // not even a header
     PutImage(0, 10, nullptr, 100);
     EXPECT_EQ(CountColour(0, 15), 2 * 640);
+}
+
+// The decoder takes a block only when it holds every row its header claims
+// (the 2 spare bytes at the end may be missing); otherwise it gives nothing.
+TEST(DecodeImageTest, TakesWholeBlocksAndRefusesShortOnes)
+{
+    struct Case {
+        const char* what;
+        int factor, width, height;
+        long size;   // the block is cut to this many bytes
+        bool taken;
+    } cases[] = {
+        {"EGA whole", EgaImageFactor, 69, 57, 6 + 57 * 36, true},
+        {"EGA without the spare bytes", EgaImageFactor, 69, 57, 4 + 57 * 36, true},
+        {"EGA one byte short", EgaImageFactor, 69, 57, 4 + 57 * 36 - 1, false},
+        {"EGA cut to 200 bytes", EgaImageFactor, 69, 57, 200, false},
+        {"CGA whole", CgaImageFactor, 36, 34, 6 + 34 * 10, true},
+        {"CGA one byte short", CgaImageFactor, 36, 34, 4 + 34 * 10 - 1, false},
+        {"a header alone", EgaImageFactor, 1, 1, 4, false},
+        {"not even a header", EgaImageFactor, 1, 1, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto pixels = Pattern(c.width, c.height, c.factor == EgaImageFactor ? 16 : 4);
+        std::vector<uint8_t> block = EncodeImage(c.width, c.height, pixels.data(), c.factor);
+        block.resize(static_cast<size_t>(c.size));
+        int w = -1, h = -1;
+        std::vector<uint8_t> decoded(3, 1);
+        ASSERT_EQ(DecodeImage(block.data(), block.size(), c.factor, w, h, decoded), c.taken);
+        EXPECT_EQ(w, c.taken ? c.width : 0);
+        EXPECT_EQ(h, c.taken ? c.height : 0);
+        EXPECT_EQ(decoded, c.taken ? pixels : std::vector<uint8_t>{});
+    }
 }
 
 TEST_F(GraphTest, TextIsDrawnScaledInTheDrawingColourOnly)

@@ -241,12 +241,23 @@ TEST_F(HighScoreFileTest, AFolderNamedLikeTheFileIsNotWrittenInto)
     EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
 }
 
+// What a crash of this or another writer can leave beside the table: a
+// temporary file holding a whole other table, and, where a writer with a
+// fixed temporary name would put its file, a folder and a link to another
+// file. The read takes none of them; the write goes past them all.
 TEST_F(HighScoreFileTest, AFileLeftByACrashIsNoHindrance)
 {
-    WriteBytes("HISCORE.DAT.new", std::string(500, 'x'));
+    const std::string other = ScoreLines() + NameLines();
+    WriteBytes("HISCORE.DAT.Ab12Cd", other);
+    fs::create_directory("HISCORE.DAT.new");
+    WriteBytes("elsewhere.txt", "not the table");
+    fs::create_symlink("elsewhere.txt", "HISCORE.DAT.tmp");
     ReadHighScores();
+    EXPECT_EQ(gs.hiScore[1], 5);
     WriteHighScores();
     EXPECT_EQ(ReadFileText("HISCORE.DAT"), DefaultFile);
+    EXPECT_EQ(ReadFileText("HISCORE.DAT.Ab12Cd"), other);
+    EXPECT_EQ(ReadFileText("elsewhere.txt"), "not the table");
 }
 
 TEST_F(HighScoreFileTest, AWriteErrorEndsWith101AfterTheEarlierFileIsSafe)

@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "play/level_file.h"
 #include "play/move_rules.h"
 #include "shell/data_file.h"
 #include "shell/game_state.h"
 #include "shell/run_error.h"
+#include "test_platform.h"
 
 namespace fs = std::filesystem;
 
@@ -19,21 +19,7 @@ namespace {
 // its files from the current directory.
 class LevelFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ResetGameState();
-        home_ = fs::current_path();
-        dir_ = fs::temp_directory_path() / ("talvoro-levels-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        fs::current_path(dir_);
-    }
-
-    void TearDown() override
-    {
-        fs::current_path(home_);
-        fs::remove_all(dir_);
-    }
+    void SetUp() override { ResetGameState(); }
 
     static void Write(const std::string& name, const std::string& bytes)
     {
@@ -70,8 +56,7 @@ protected:
         return {};
     }
 
-    fs::path home_;
-    fs::path dir_;
+    TempWorkingDir work_;
 };
 
 TEST_F(LevelFileTest, ReadsRowByRowWhateverSeparatesTheNumbers)

@@ -79,6 +79,25 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"FunctionKeysAreJudgedByTheirSecondCode", {"f1", "f3", "enter"}, "="}),
     [](const ::testing::TestParamInfo<KeysCase>& p) { return std::string(p.param.what); });
 
+// Every code a key can bring, one entry each: letters, digits, the space
+// and the signs and German letters of the set are typed (the caret as the
+// centred dot), every other code is refused.
+TEST(NameEntryTest, TypesTheCharactersOfTheSetAndRefusesAllOthers)
+{
+    const std::string set = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz "
+                            "!#&()*,-./=?[]^_{}\x81\x84\x8E\x94\x99\x9A\xE1";
+    for (int code = 1; code <= 255; ++code) {
+        if (code == 8 || code == 13)
+            continue;   // Backspace and Enter: the table above
+        HeadlessPlatform platform(KeyScript({"code:" + std::to_string(code), "enter"}));
+        PrepareEntry(DriverEga);
+        EnterName();
+        const char c = static_cast<char>(code);
+        const bool inSet = set.find(c) != std::string::npos;
+        EXPECT_EQ(gs.hiName[2], inSet ? std::string(1, c == '^' ? '\xFA' : c) : "") << "code " << code;
+    }
+}
+
 TEST(NameEntryTest, ALeftoverSecondCodeIsTheFirstKeyRead)
 {
     HeadlessPlatform platform("10 key ext:80\n20 key enter\n");

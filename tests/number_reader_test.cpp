@@ -74,6 +74,33 @@ TEST(NumberReader, BadNumberReportNamesFileLineAndText)
     }
 }
 
+// Too many digits are reported as such; a stray byte anywhere still makes
+// the token not a number.
+TEST(NumberReader, ReportsNumbersTooLargeApartFromNonNumbers)
+{
+    const struct {
+        const char* token;
+        bool scoreRules;
+        const char* why;
+    } cases[] = {
+        {"2147483648", false, "is too large a number"},
+        {"-2147483648", false, "is too large a number"},
+        {"99999999999", true, "is too large a number"},
+        {"$100000000", true, "is too large a number"},
+        {"99999999999x", false, "is not a whole number"},
+        {"$1000000000G", true, "is not a whole number"},
+    };
+    for (const auto& c : cases) {
+        TextReader reader = Reader(std::string(c.token) + "\r\n");
+        try {
+            c.scoreRules ? ReadScoreNumber(reader) : ReadNumber(reader);
+            ADD_FAILURE() << c.token << " was read";
+        } catch (const ProgramExit& e) {
+            EXPECT_EQ(e.message, std::string("Test.dat: line 1: \"") + c.token + "\" " + c.why);
+        }
+    }
+}
+
 TEST(NumberReader, LineNumbersCountEveryKindOfLineEnd)
 {
     TextReader reader = Reader("1\r\n2\n3\r4\r\n\n\n7x");

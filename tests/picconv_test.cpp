@@ -152,6 +152,21 @@ TEST_F(PicconvTest, RefusesTheWrongSize)
     EXPECT_EQ(Picconv(Path("right.png").string() + " " + Path("block.cga").string()).code, 0);
 }
 
+// A picture file cut short (here block.ega after 200 bytes)
+// is refused, not read past its end.
+TEST_F(PicconvTest, RefusesAPictureShorterThanItsHeaderSays)
+{
+    std::vector<uint8_t> block = Bytes(fs::path(TALVORO_DATA_DIR) / "block.ega");
+    ASSERT_GT(block.size(), 200u);
+    block.resize(200);
+    std::ofstream(Path("block.ega"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(block.data()), static_cast<std::streamsize>(block.size()));
+    const ToolRun run = Picconv(Path("block.ega").string() + " " + Path("out.png").string());
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("shorter than the image block"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(Path("out.png")));
+}
+
 TEST_F(PicconvTest, NeedsAKindAndTwoFiles)
 {
     WriteRgbPng("in.png", 4, 4, Stripes(4, 4, EgaPalette, 16));

@@ -16,6 +16,7 @@
 #include "screen/graph.h"
 #include "screen/image_block.h"
 #include "screen/pictures.h"
+#include "screen/play_screen.h"
 #include "shell/game_state.h"
 #include "shell/run_error.h"
 #include "test_platform.h"
@@ -346,62 +347,40 @@ TEST_F(ArtTest, PanelsLeaveTheNumberWindowsBlack)
     }
 }
 
-// The play screen's frame drawn at cell (c, r) in `colour`.
-void Frame(int c, int r, int colour)
-{
-    SetColor(colour);
-    if (gs.graphDriver == DriverEga) {
-        const int x = 150 + 70 * (c - 1);
-        const int y = 6 + 57 * (r - 1);
-        Rectangle(x, y, x + 68, y + 52);
-        Rectangle(x + 1, y + 1, x + 67, y + 51);
-    } else {
-        const int x = 74 + 35 * (c - 1);
-        const int y = 33 * (r - 1);
-        Rectangle(x, y, x + 35, y + 33);
-    }
-}
-
-void DrawFullBoard(bool blocks)
-{
-    ClearDevice();
-    const bool ega = gs.graphDriver == DriverEga;
-    PutPicture(0, 0, leftPanelPic);
-    PutPicture(ega ? 570 : 286, ega ? 0 : 2, rightPanelPic);
-    for (int r = 1; r <= 6; ++r)
-        for (int c = 1; c <= 6; ++c) {
-            const Picture& pic = blocks ? blockPic : ega ? rowBallPic[r] : ballPic;
-            PutPicture(ega ? 150 + 70 * (c - 1) : 75 + 35 * (c - 1),
-                       ega ? 4 + 57 * (r - 1) : 1 + 33 * (r - 1), pic);
-        }
-}
-
+// The game's own play screen with every cell filled; the cursor frame goes
+// over every cell, row by row, and back to where it started, and must leave
+// the screen as it was. Started from two corners, so every cell is one the
+// frame leaves at least once.
 TEST_F(ArtTest, CursorFrameCrossesAFullBoardWithoutLeavingMarks)
 {
     for (const int16_t driver : {DriverEga, DriverCga}) {
-        for (const bool blocks : {false, true}) {
-            SCOPED_TRACE(std::string(driver == DriverEga ? "EGA" : "CGA") + (blocks ? " blocks" : " balls"));
-            OpenAndLoad(driver);
-            DrawFullBoard(blocks);
-            const std::vector<uint8_t> before = TheDisplay().pages[0];
-            const int frameColour = driver == DriverEga ? 15 : 1;
-            // over every cell, row by row, and back to the first
-            int pc = 1, pr = 1;
-            Frame(pc, pr, frameColour);
-            for (int step = 1; step <= 36; ++step) {
-                const int c = step % 36 % 6 + 1;
-                const int r = step % 36 / 6 + 1;
-                Frame(pc, pr, 0);
-                Frame(c, r, frameColour);
-                pc = c;
-                pr = r;
+        for (const int16_t code : {int16_t{1}, CellBlock}) {
+            for (const int first : {0, 35}) {
+                SCOPED_TRACE(std::string(driver == DriverEga ? "EGA" : "CGA") +
+                             (code == CellBlock ? " blocks" : " balls") + ", from cell " + std::to_string(first));
+                OpenAndLoad(driver);
+                for (int col = 1; col <= 6; ++col)
+                    for (int row = 1; row <= 6; ++row)
+                        gs.board[col][row] = code;
+                gs.cursorCol = gs.prevCursorCol = static_cast<uint8_t>(first % 6 + 1);
+                gs.cursorRow = gs.prevCursorRow = static_cast<uint8_t>(first / 6 + 1);
+                DrawPlayScreen();
+                const Display& d = TheDisplay();
+                const std::vector<uint8_t> before = d.pages[d.visualPage];
+                for (int step = 1; step <= 36; ++step) {
+                    const int cell = (first + step) % 36;
+                    gs.prevCursorCol = gs.cursorCol;
+                    gs.prevCursorRow = gs.cursorRow;
+                    gs.cursorCol = static_cast<uint8_t>(cell % 6 + 1);
+                    gs.cursorRow = static_cast<uint8_t>(cell / 6 + 1);
+                    DrawCursorFrame();
+                }
+                const std::vector<uint8_t>& after = d.pages[d.visualPage];
+                size_t damaged = 0;
+                for (size_t i = 0; i < before.size(); ++i)
+                    damaged += before[i] != after[i];
+                EXPECT_EQ(damaged, 0u);
             }
-            Frame(pc, pr, 0);
-            const std::vector<uint8_t>& after = TheDisplay().pages[0];
-            size_t damaged = 0;
-            for (size_t i = 0; i < before.size(); ++i)
-                damaged += before[i] != after[i];
-            EXPECT_EQ(damaged, 0u);
         }
     }
 }

@@ -5,6 +5,7 @@
 # system ends the program with code 0.
 # Usage: sdl_input.sh GAME_BINARY DATA_DIR
 set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
 game="$(realpath "$1")"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -15,6 +16,11 @@ cat > inner.sh <<'INNER'
 set -u
 game="$1"
 wait_window() { xdotool search --sync --name '^Talvoro$' | head -n 1; }
+# The umlaut gets a key of its own for the whole run: typed without one,
+# xdotool lends it a key only for the moment of the press, and a game slow
+# to read the event (on a busy machine) then looks it up in a keymap that
+# no longer has it.
+xmodmap -e 'keycode any = adiaeresis Adiaeresis'
 
 # 1. Keys typed into the window: the dialog's answers (with a wrong key and
 #    an arrow between them), an umlaut that starts a game at the title, Esc
@@ -51,7 +57,7 @@ wait $pid
 echo $? > status2
 INNER
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash inner.sh "$game"
+"$here/with_xvfb.sh" bash inner.sh "$game"
 
 fail() { echo "FAIL: $*"; for f in trace.txt rec.txt trace2.txt; do echo "--- $f"; cat $f 2>/dev/null; done; exit 1; }
 keys() { grep -o ' key [0-9]*' "$1" | cut -d' ' -f3 | tr '\n' ' '; }

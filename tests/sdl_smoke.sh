@@ -3,6 +3,7 @@
 # script, writes snapshots and ends cleanly.
 # Usage: sdl_smoke.sh GAME_BINARY DATA_DIR
 set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
 game="$(realpath "$1")"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -16,7 +17,7 @@ cat > input.txt <<'SCRIPT'
 2700 key esc
 SCRIPT
 status=0
-SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24" \
+SDL_AUDIODRIVER=dummy "$here/with_xvfb.sh" \
     "$game" --input input.txt --trace trace.txt --snapshots . --scale 1 || status=$?
 fail() { echo "FAIL: $*"; echo "--- trace"; cat trace.txt 2>/dev/null; exit 1; }
 [ "$status" -eq 0 ] || fail "exit code $status"

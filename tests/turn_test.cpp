@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "file_size_limit.h"
 #include "platform/video/display.h"
@@ -435,7 +436,29 @@ INSTANTIATE_TEST_SUITE_P(Files, BadSaveTest,
                                            "0\r\n-5\r\n35\r\n2\r\n",       // negative time
                                            "0\r\n155\r\n35\r\n2\r\n10\r\n",  // a cell code of 10
                                            "0\r\n155\r\n35\r\n2\r\n-1\r\n",  // a cell code of -1
+                                           "0\r\n32768\r\n35\r\n2\r\n",      // time beyond 16 bits
+                                           "0\r\n155\r\n32768\r\n2\r\n",     // score beyond 16 bits
+                                           "0\r\n155\r\n-32769\r\n2\r\n",    // and below
                                            ""));
+
+// The largest time and the scores at both ends of 16 bits are loaded.
+TEST_F(SavedGameTest, LoadsTheEdgesOfSixteenBits)
+{
+    struct Case {
+        int16_t timeLeft, score;
+    } cases[] = {{32767, 32767}, {1, -32768}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.timeLeft) + " " + std::to_string(c.score));
+        platform_.reset();   // one platform at a time
+        Start("100000 close\n");
+        std::ofstream("Savegame.dat", std::ios::binary)
+            << "0\r\n" << c.timeLeft << "\r\n" << c.score << "\r\n2\r\n";
+        LoadGame();
+        EXPECT_EQ(gs.level, 2);
+        EXPECT_EQ(gs.timeLeft, c.timeLeft);
+        EXPECT_EQ(gs.score, c.score);
+    }
+}
 
 TEST_F(SavedGameTest, AFullDiskKeepsTheEarlierSave)
 {

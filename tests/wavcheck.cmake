@@ -4,7 +4,7 @@ target_link_libraries(talvoro_tests PRIVATE wavcheck_scan)
 # The real-time path: the SDL backend under Xvfb with SDL's dummy audio
 # driver, its --wav output measured against the virtual clock's timeline.
 add_test(NAME sound_realtime
-  COMMAND xvfb-run -a -s "-screen 0 1024x768x24"
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/with_xvfb.sh
           env SDL_AUDIODRIVER=dummy TALVORO_REALTIME_AUDIO=1
           $<TARGET_FILE:talvoro_tests> --gtest_filter=SoundRealTime.*)
 set_tests_properties(sound_realtime PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)

@@ -7,7 +7,9 @@ if(TALVORO_X11_INCLUDE_DIR AND TALVORO_X11_LIBRARY)
   target_include_directories(talvoro_window_tests PRIVATE ${TALVORO_X11_INCLUDE_DIR})
   target_link_libraries(talvoro_window_tests PRIVATE talvoro_core GTest::gtest GTest::gtest_main
                         ${TALVORO_X11_LIBRARY})
+  # Alone, like the other tests of a real window: its waits for the server
+  # are bounded in time, and a loaded machine stretches them.
   add_test(NAME sdl_window_pixels
-           COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:talvoro_window_tests>)
-  set_tests_properties(sdl_window_pixels PROPERTIES TIMEOUT 60)
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/with_xvfb.sh --size 1280x1024 $<TARGET_FILE:talvoro_window_tests>)
+  set_tests_properties(sdl_window_pixels PROPERTIES TIMEOUT 60 RUN_SERIAL TRUE)
 endif()

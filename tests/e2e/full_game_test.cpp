@@ -9,6 +9,8 @@
 
 #include "game_script.h"
 #include "platform/video/display.h"
+#include "png_read.h"
+#include "scores/high_score_screen.h"
 #include "play/level_file.h"
 #include "shell/game_state.h"
 #include "test_platform.h"
@@ -46,6 +48,8 @@ struct KindCase {
     bool cgaTitle;   // CGA shows the high scores after the first title key
 };
 
+void PrintTo(const KindCase& kind, std::ostream* os) { *os << kind.name; }
+
 class FullGameTest : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(FullGameTest, WinsAllLevelsAndEntersTheNameInTheTable)
@@ -81,14 +85,18 @@ TEST_P(FullGameTest, WinsAllLevelsAndEntersTheNameInTheTable)
     EXPECT_EQ(ReadFileText("HISCORE.DAT"), expected);
 }
 
-TEST_P(FullGameTest, TheNextRunShowsTheNewEntryOnTheTitle)
+// A run of the game up to the table on the title, with HISCORE.DAT holding
+// `score` and `name` in the first place and the same nine places below;
+// returns the snapshot of the table.
+RgbImage TitleTable(const KindCase& kind, const std::string& score, const std::string& name)
 {
-    const KindCase& kind = GetParam();
     TempWorkingDir work(true);
-    std::string table = "4321\r\n";
+    std::string table = score + "\r\n";
     for (int k = 1; k <= 9; ++k)
         table += std::to_string(5 * k) + "\r\n";
-    table += "J\x81rgen\r\n";
+    table += name + "\r\n";
+    for (int k = 2; k <= 10; ++k)
+        table += "Talvoro\r\n";
     std::ofstream("HISCORE.DAT", std::ios::binary) << table;
     // EGA shows the table during tune C, from 1950 + 2 x 6380 ms on; CGA
     // after the first key.
@@ -96,10 +104,44 @@ TEST_P(FullGameTest, TheNextRunShowsTheNewEntryOnTheTitle)
                                (kind.cgaTitle ? "100 key x\n500 snap table\n600 key esc\n"
                                               : "16000 snap table\n16100 key esc\n");
     HeadlessPlatform platform(script);
-    ASSERT_EQ(RunProgramInProcess(platform), 0);
-    EXPECT_EQ(gs.hiScore[1], 4321);
-    EXPECT_EQ(gs.hiName[1], "J\x81rgen");
-    ASSERT_TRUE(std::filesystem::exists(platform.Dir() / "table.png"));
+    EXPECT_EQ(RunProgramInProcess(platform), 0);
+    RgbImage shot;
+    EXPECT_TRUE(ReadPng((platform.Dir() / "table.png").string(), shot));
+    return shot;
+}
+
+// A new first place, as a game leaves it in the file, is what the next
+// run's title shows: a new score, and a new name, each changes the table
+// in the first place's line and nowhere else.
+TEST_P(FullGameTest, TheNextRunShowsTheNewEntryOnTheTitle)
+{
+    const KindCase& kind = GetParam();
+    const RgbImage before = TitleTable(kind, "50", "Talvoro");
+    struct Change {
+        const char* what;
+        int16_t score;
+        std::string name;
+    } changes[] = {{"score", 4321, "Talvoro"}, {"name", 50, "J\x81rgen"}};
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        const RgbImage after = TitleTable(kind, std::to_string(c.score), c.name);
+        EXPECT_EQ(gs.hiScore[1], c.score);
+        EXPECT_EQ(gs.hiName[1], c.name);
+        ASSERT_GT(after.width, 0);
+        ASSERT_EQ(after.width, before.width);
+        ASSERT_EQ(after.height, before.height);
+        gs.graphDriver = kind.cgaTitle ? DriverCga : DriverEga;
+        const int top = HighScoreLineTop(1), bottom = HighScoreLineTop(2);
+        int inLine = 0, elsewhere = 0;
+        for (int y = 0; y < after.height; ++y)
+            for (int x = 0; x < after.width; ++x) {
+                const size_t i = static_cast<size_t>(y) * after.width + x;
+                if (after.pixels[i] != before.pixels[i])
+                    ++(y >= top && y < bottom ? inLine : elsewhere);
+            }
+        EXPECT_GT(inLine, 0);
+        EXPECT_EQ(elsewhere, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FullGameTest,
