@@ -5,13 +5,14 @@
 # Usage: sdl_quiet.sh GAME_BINARY DATA_DIR
 set -euo pipefail
 game="$(realpath "$1")"
+here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cp "$2"/* "$work"/
 cd "$work"
 printf '300 key 2\n500 key 2\n1500 close\n' > input.txt
 status=0
-env -u SDL_AUDIODRIVER -u AUDIODEV xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
+env -u SDL_AUDIODRIVER -u AUDIODEV "$here/with_xvfb.sh" \
     "$game" --input input.txt --scale 1 >stdout.txt 2>stderr.txt || status=$?
 fail() { echo "FAIL: $*"; echo "--- stdout"; cat stdout.txt; echo "--- stderr"; cat stderr.txt; exit 1; }
 [ "$status" -eq 0 ] || fail "exit code $status"

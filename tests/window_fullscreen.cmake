@@ -9,7 +9,7 @@ if(TALVORO_X11_INCLUDE_DIR AND TALVORO_X11_LIBRARY)
                         ${TALVORO_X11_LIBRARY})
   foreach(desktop 1280x1024 1920x1080)
     add_test(NAME sdl_fullscreen_${desktop}
-             COMMAND xvfb-run -a -s "-screen 0 ${desktop}x24 -noreset" $<TARGET_FILE:talvoro_fullscreen_tests>)
+             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/with_xvfb.sh --size ${desktop} $<TARGET_FILE:talvoro_fullscreen_tests>)
     set_tests_properties(sdl_fullscreen_${desktop} PROPERTIES TIMEOUT 60 RUN_SERIAL TRUE)
   endforeach()
 endif()
