@@ -390,7 +390,12 @@ TEST_F(ArtTest, CursorFrameCrossesAFullBoardWithoutLeavingMarks)
 TEST_F(ArtTest, CgaCursorFrameStandsOutAroundABlock)
 {
     OpenAndLoad(DriverCga);
-    DrawFullBoard(true);
+    for (int col = 1; col <= 6; ++col)
+        for (int row = 1; row <= 6; ++row)
+            gs.board[col][row] = CellBlock;
+    gs.cursorCol = gs.prevCursorCol = 2;
+    gs.cursorRow = gs.prevCursorRow = 2;
+    DrawPlayScreen();
     constexpr int Band = 4;
     const int x1 = 74 + 35, y1 = 33, x2 = x1 + 35, y2 = y1 + 33;   // the frame of cell (2, 2)
     int inBand = 0, frameColoured = 0;
