@@ -1,7 +1,7 @@
-// Every reader of the game's files against what a folder can hold instead
-// of a file: a pipe, a link to a device, a link to nothing, a folder, a
-// file far too large, a file the player may not read. None may hang, eat
-// memory or flood the report; each ends as its file's usual error.
+// Every reader of the game's files against what a folder can hold in the
+// file's place: a link, a pipe, a link to a device, a link to nothing, a
+// folder, a file far too large, a file the player may not read. None may
+// hang, eat memory or flood the report; each ends as its file's usual error.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -26,12 +26,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Kind { Regular, Pipe, DeviceLink, DanglingLink, Folder, Huge, Unreadable };
+enum class Kind { Regular, Link, Pipe, DeviceLink, DanglingLink, Folder, Huge, Unreadable };
 
 const char* KindName(Kind kind)
 {
     static const std::map<Kind, const char*> names = {
-        {Kind::Regular, "Regular"}, {Kind::Pipe, "Pipe"},     {Kind::DeviceLink, "DeviceLink"},
+        {Kind::Regular, "Regular"}, {Kind::Link, "Link"}, {Kind::Pipe, "Pipe"},     {Kind::DeviceLink, "DeviceLink"},
         {Kind::DanglingLink, "DanglingLink"}, {Kind::Folder, "Folder"}, {Kind::Huge, "Huge"},
         {Kind::Unreadable, "Unreadable"}};
     return names.at(kind);
@@ -46,6 +46,12 @@ void Arrange(const std::string& name, Kind kind, const std::string& content)
     case Kind::Regular:
     case Kind::Unreadable:
         std::ofstream(name, std::ios::binary) << content;
+        break;
+    case Kind::Link:
+        fs::create_directories("elsewhere");
+        std::ofstream("elsewhere/" + name, std::ios::binary) << content;
+        GiveToNormalUser("elsewhere");
+        fs::create_symlink("elsewhere/" + name, name);
         break;
     case Kind::Huge: {
         std::ofstream out(name, std::ios::binary);
@@ -109,7 +115,7 @@ std::vector<Reader> Readers()
              int16_t board[7][7] = {};
              return ExitOf([&] { ReadBoardFile("Level.1", board); });
          },
-         {{Kind::Regular, 0}, {Kind::Pipe, ErrReadPastEnd}, {Kind::DeviceLink, ErrReadPastEnd},
+         {{Kind::Regular, 0}, {Kind::Link, 0}, {Kind::Pipe, ErrReadPastEnd}, {Kind::DeviceLink, ErrReadPastEnd},
           {Kind::DanglingLink, ErrFileNotFound}, {Kind::Folder, ErrReadPastEnd}, {Kind::Huge, ErrReadPastEnd},
           {Kind::Unreadable, ErrReadPastEnd}}},
         // A saved game that cannot be read is as none: the game goes on.
@@ -121,7 +127,7 @@ std::vector<Reader> Readers()
              const int code = ExitOf(LoadGame);
              return code != 0 ? code : gs.level == 7 ? 0 : gs.level == 3 ? 1 : WrongState;
          },
-         {{Kind::Regular, 0}, {Kind::Pipe, 1}, {Kind::DeviceLink, 1}, {Kind::DanglingLink, 1}, {Kind::Folder, 1},
+         {{Kind::Regular, 0}, {Kind::Link, 0}, {Kind::Pipe, 1}, {Kind::DeviceLink, 1}, {Kind::DanglingLink, 1}, {Kind::Folder, 1},
           {Kind::Huge, 1}, {Kind::Unreadable, 1}}},
         // No table to read is the default table; one far too large is an error.
         {"HighScores", "HISCORE.DAT", Lines(10, "77") + Lines(10, "N"),
@@ -129,7 +135,7 @@ std::vector<Reader> Readers()
              const int code = ExitOf(ReadHighScores);
              return code != 0 ? code : gs.hiScore[1] == 77 ? 0 : gs.hiScore[1] == 5 ? 1 : WrongState;
          },
-         {{Kind::Regular, 0}, {Kind::Pipe, 1}, {Kind::DeviceLink, 1}, {Kind::DanglingLink, 1}, {Kind::Folder, 1},
+         {{Kind::Regular, 0}, {Kind::Link, 0}, {Kind::Pipe, 1}, {Kind::DeviceLink, 1}, {Kind::DanglingLink, 1}, {Kind::Folder, 1},
           {Kind::Huge, ErrReadPastEnd}, {Kind::Unreadable, 1}}},
         // Pictures read exactly their size: a longer file is no fault.
         {"Picture", "ball1.ega", std::string(4000, '\x11'),
@@ -137,7 +143,7 @@ std::vector<Reader> Readers()
              gs.graphDriver = DriverEga;
              return ExitOf(LoadPictures);
          },
-         {{Kind::Regular, 0}, {Kind::Pipe, ErrReadPastEnd}, {Kind::DeviceLink, ErrReadPastEnd},
+         {{Kind::Regular, 0}, {Kind::Link, 0}, {Kind::Pipe, ErrReadPastEnd}, {Kind::DeviceLink, ErrReadPastEnd},
           {Kind::DanglingLink, ErrFileNotFound}, {Kind::Folder, ErrReadPastEnd}, {Kind::Huge, 0},
           {Kind::Unreadable, ErrFileNotFound}}},
     };
