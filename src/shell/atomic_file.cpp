@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <random>
 
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int MaxLinkHops = 40;
 constexpr size_t RandomPartLength = 6;
+constexpr time_t StaleAfterSeconds = 3600;
 
 std::string Explained(const char* what, int error) { return std::string(what) + " (" + std::strerror(error) + ")"; }
 
@@ -96,6 +98,24 @@ bool IsOurTemporaryOf(const std::string& entry, const std::string& leaf)
     const std::string ending = TemporaryFileEnding;
     return entry.size() == leaf.size() + 1 + RandomPartLength + ending.size() && entry.starts_with(leaf + ".") &&
            entry.ends_with(ending);
+}
+
+// A writer holds its file locked, so a free lock means the writer is gone.
+// Where the file system has no locks, age decides: no save takes an hour.
+bool RemoveIfStale(const std::string& file)
+{
+    const int fd = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat held {}, named {};
+    const bool unlocked = flock(fd, LOCK_EX | LOCK_NB) == 0;
+    const bool noLocks = !unlocked && errno != EWOULDBLOCK && errno != EINTR;
+    const bool stale = fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+                       (unlocked || (noLocks && held.st_mtime < std::time(nullptr) - StaleAfterSeconds));
+    const bool removed = stale && lstat(file.c_str(), &named) == 0 && held.st_ino == named.st_ino &&
+                         held.st_dev == named.st_dev && unlink(file.c_str()) == 0;
+    close(fd);
+    return removed;
 }
 
 }  // namespace
@@ -243,25 +263,12 @@ WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes,
 int RemoveStaleTemporaryFiles(const std::string& path)
 {
     const std::string target = FollowLinks(path);
-    const std::string folder = FolderOf(target);
     const std::string leaf = fs::path(target).filename().string();
     int removed = 0;
     std::error_code ec;
-    for (fs::directory_iterator it{folder, ec}, end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (!IsOurTemporaryOf(name, leaf))
-            continue;
-        const std::string file = it->path().string();
-        const int fd = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        // A writer holds its file locked; a free lock means the writer is gone.
-        struct stat held {}, named {};
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
-            lstat(file.c_str(), &named) == 0 && held.st_ino == named.st_ino && held.st_dev == named.st_dev &&
-            unlink(file.c_str()) == 0)
+    for (fs::directory_iterator it{FolderOf(target), ec}, end; !ec && it != end; it.increment(ec)) {
+        if (IsOurTemporaryOf(it->path().filename().string(), leaf) && RemoveIfStale(it->path().string()))
             ++removed;
-        close(fd);
     }
     return removed;
 }
