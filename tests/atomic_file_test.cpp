@@ -64,11 +64,11 @@ TEST(AtomicFileTest, NoFileInTheFolderMeansNothingChanged)
     EXPECT_EQ(FilesIn(work.Path()), 1u);
 }
 
-TEST(AtomicFileTest, ADirectoryInTheWayIsAFailureNotALoss)
+TEST(AtomicFileTest, ADirectoryInTheWayIsLeftAlone)
 {
     TempWorkingDir work;
     std::filesystem::create_directories("data.txt/inside");
-    EXPECT_EQ(WriteFileAtomically("data.txt", "x"), WriteResult::Failed);
+    EXPECT_EQ(WriteFileAtomically("data.txt", "x"), WriteResult::NotCreated);
     EXPECT_TRUE(std::filesystem::exists("data.txt/inside"));
     EXPECT_EQ(FilesIn(work.Path()), 1u);
 }

@@ -124,9 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {100, 300, 400, 500, 600, 700, 800, 900, 1000, 77}, {"N2", "N3", "N4", "N5", "N6", "N7", "N8", "N9", "N10"}},
         ReadCase{"CtrlZEndsTheFile", Lines({"1", "2"}) + "\x1A" + "3\r\n" + ScoreLines(4), {1, 2}, {}},
         ReadCase{"CtrlZInsideAName", ScoreLines() + "Ab\x1A" + "cd\r\n" + NameLines(2), Hundreds, {"Ab"}},
-        ReadCase{"NamesKeepBlanksAndAnyByteButCr", ScoreLines() + "  lead\r\ntrail  \r\n\r\n" + "a\nb\tc\r\n" +
+        ReadCase{"NamesKeepBlanksAndAnyByteButALineEnd", ScoreLines() + "  lead\r\ntrail  \r\n\r\n" + "a\x01" "b\tc\r\n" +
                                                        "\xFA\x84\x94\x81\x8E\x99\x9A\xE1\r\n",
-                 Hundreds, {"  lead", "trail  ", "", "a\nb\tc", "\xFA\x84\x94\x81\x8E\x99\x9A\xE1"}},
+                 Hundreds, {"  lead", "trail  ", "", "a\x01" "b\tc", "\xFA\x84\x94\x81\x8E\x99\x9A\xE1"}},
         ReadCase{"LastLineWithoutLineEnd", ScoreLines() + NameLines() .substr(0, NameLines().size() - 2), Hundreds, Names},
         ReadCase{"LinesAfterTheTwentiethAreNeverRead", ScoreLines() + NameLines() + "junk\r\n$$$\r\n", Hundreds, Names}),
     [](const ::testing::TestParamInfo<ReadCase>& c) { return std::string(c.param.what); });

@@ -48,7 +48,7 @@ TEST(NumberReader, ReadsNumbersTheWayLevelFilesAndSavedGamesNeed)
 
 TEST(NumberReader, RejectsWhatIsNotADecimalWholeNumber)
 {
-    const char* const bad[] = {"4x", "x", "-", "+", "--1", "1-", "1.5", "$1F", "2147483648", "-2147483648", "99999999999x"};
+    const char* const bad[] = {"4x", "x", "-", "+", "--1", "1-", "1.5", "$1F", "2147483648", "-2147483649", "99999999999x"};
     for (const char* token : bad) {
         TextReader reader = Reader(std::string{"3\r\n"} + token + "\r\n");
         EXPECT_EQ(ReadNumber(reader), 3);
@@ -127,7 +127,7 @@ TEST(NumberReader, ReadsHighScoreNumbers)
     };
     for (const NumbersCase& c : cases) EXPECT_EQ(ReadNumbers(c.text, c.expected.size(), true), c.expected) << c.what;
 
-    const char* const bad[] = {"42abc", "$", "-$", "$G", "$100000000", "2147483648", "-2147483648", "1$2", "+-1"};
+    const char* const bad[] = {"42abc", "$", "-$", "$G", "$100000000", "2147483648", "-2147483649", "1$2", "+-1"};
     for (const char* token : bad) {
         TextReader reader = Reader(token);
         try {

@@ -17,7 +17,9 @@ void ReadBoardFile(const std::string& path, int16_t board[7][7])
     const std::optional<std::string> found = FindDataFile(path);
     if (!found) RunError(ErrFileNotFound, path, "the level file is missing");
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(*found, bytes)) RunError(ErrReadPastEnd, *found, "the level file cannot be read");
+    const FileRead read = ReadDataFile(*found, bytes);
+    if (read == FileRead::Missing) RunError(ErrFileNotFound, *found, "the level file is missing");
+    if (read != FileRead::Read) RunError(ErrReadPastEnd, *found, "the level file " + FileReadText(read));
     TextReader reader = OpenText(std::move(bytes), *found);
     ReadBoardRows(reader, board);
 }

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr const char* SaveFileName = "Savegame.dat";
-
 struct SavedGame {
     int32_t levelRestarted = 0;
     int32_t timeLeft = 0;
@@ -78,7 +76,8 @@ void SaveGame()
         for (int row = 1; row <= 6; ++row)
             AddLine(text, gs.board[col][row]);
     // A saved game that players copied under another letter case is the
-    // one replaced. Failures are not reported; the earlier file stays.
+    // one replaced. Failures are not reported; the earlier file stays (and
+    // one the player protected is never replaced).
     const std::string path = FindDataFile(SaveFileName).value_or(SaveFileName);
     WriteFileAtomically(path, text);
 }

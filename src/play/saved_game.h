@@ -3,5 +3,7 @@
 // column.
 #pragma once
 
+constexpr const char* SaveFileName = "Savegame.dat";
+
 void SaveGame();
 void LoadGame();

@@ -1,46 +1,63 @@
 #include "scores/high_score_file.h"
 
-#include <filesystem>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "scores/high_score_screen.h"
 #include "shell/atomic_file.h"
 #include "shell/data_file.h"
+#include "shell/folder_lock.h"
 #include "shell/game_state.h"
 #include "shell/number_reader.h"
 #include "shell/run_error.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
-enum class ReadResult { Read, NotOpened, Failed };
+// Long enough for another copy's read and write, short enough that play
+// never waits noticeably.
+constexpr std::chrono::milliseconds LockPatience{2000};
 
-// A folder or an unopenable file counts as no file at all, like a failed
-// open; only a failure after the open is an error.
-ReadResult ReadTableBytes(const std::string& path, std::vector<uint8_t>& bytes)
+struct Table {
+    int32_t score[HighScoreCount + 1] = {};
+    std::string name[HighScoreCount + 1];
+};
+
+Table DefaultTable()
 {
-    std::error_code ec;
-    if (fs::is_directory(path, ec))
-        return ReadResult::NotOpened;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        return ReadResult::NotOpened;
-    uint8_t chunk[4096];
-    size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return failed ? ReadResult::Failed : ReadResult::Read;
+    Table table;
+    for (int k = 1; k <= HighScoreCount; ++k) {
+        table.score[k] = 5 * k;
+        table.name[k] = "Talvoro";
+    }
+    return table;
 }
 
-void DefaultTable()
+// The table the file holds; nullopt when there is none to read (missing, no
+// regular file, may not be opened). Read errors end the program.
+std::optional<Table> ReadTable(const std::string& path)
+{
+    std::vector<uint8_t> bytes;
+    const FileRead read = ReadDataFile(path, bytes);
+    if (read == FileRead::Missing || read == FileRead::NotRegular || read == FileRead::NotOpened)
+        return std::nullopt;
+    if (read != FileRead::Read)
+        RunError(ErrReadPastEnd, path, "the high-score table " + FileReadText(read));
+    TextReader reader = OpenText(std::move(bytes), path);
+    Table table;
+    for (int k = 1; k <= HighScoreCount; ++k)
+        table.score[k] = ReadScoreNumber(reader);
+    for (int k = 1; k <= HighScoreCount; ++k)
+        table.name[k] = ReadNameLine(reader, MaxNameLength);
+    return table;
+}
+
+void UseTable(const Table& table)
 {
     for (int k = 1; k <= HighScoreCount; ++k) {
-        gs.hiScore[k] = 5 * k;
-        gs.hiName[k] = "Talvoro";
+        gs.hiScore[k] = table.score[k];
+        gs.hiName[k] = table.name[k];
     }
 }
 
@@ -54,35 +71,59 @@ std::string TableText()
     return text;
 }
 
+std::string TablePath() { return FindDataFile(HighScoreFileName).value_or(HighScoreFileName); }
+
+void WriteTable(const std::string& path)
+{
+    std::string why;
+    if (WriteFileAtomically(path, TableText(), &why) == WriteResult::Failed)
+        RunError(ErrDiskWrite, HighScoreFileName, why + "; the earlier high scores are kept");
+}
+
+// The table now on disk, or nullopt when there is none to read back (no
+// file: none was ever written, or the player removed it) or it cannot be
+// read as a table: then the table in memory is written, as with no other
+// copy running.
+std::optional<Table> TableNow(const std::string& path)
+{
+    try {
+        return ReadTable(path);
+    } catch (const ProgramExit&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 void ReadHighScores()
 {
     const std::optional<std::string> path = FindDataFile(HighScoreFileName);
-    std::vector<uint8_t> bytes;
-    const ReadResult result = path ? ReadTableBytes(*path, bytes) : ReadResult::NotOpened;
-    if (result == ReadResult::NotOpened) {
-        DefaultTable();
-        return;
-    }
-    if (result == ReadResult::Failed)
-        RunError(ErrReadPastEnd, *path, "a read error after opening it");
-
-    TextReader reader = OpenText(std::move(bytes), *path);
-    reader.lfEndsLine = false;  // names may hold any byte but CR
-    for (int k = 1; k <= HighScoreCount; ++k)
-        gs.hiScore[k] = ReadScoreNumber(reader);
-    for (int k = 1; k <= HighScoreCount; ++k)
-        gs.hiName[k] = ReadNameLine(reader, MaxNameLength);
+    const std::optional<Table> table = path ? ReadTable(*path) : std::nullopt;
+    UseTable(table.value_or(DefaultTable()));
 }
 
 void WriteHighScores()
 {
-    const std::string target = FindDataFile(HighScoreFileName).value_or(HighScoreFileName);
-    std::error_code ec;
-    if (fs::is_directory(target, ec))
-        return;  // cannot be created: play goes on
-    std::string why;
-    if (WriteFileAtomically(target, TableText(), &why) == WriteResult::Failed)
-        RunError(ErrDiskWrite, HighScoreFileName, why + "; the earlier high scores are kept");
+    const std::string path = TablePath();
+    const FolderLock lock(path, LockPatience);
+    WriteTable(path);
+}
+
+void WriteNewHighScore()
+{
+    if (gs.newRank < 1 || gs.newRank >= HighScoreCount)
+        return;
+    const std::string path = TablePath();
+    const FolderLock lock(path, LockPatience);
+    if (std::optional<Table> now = TableNow(path)) {
+        const int32_t points = gs.hiScore[gs.newRank];
+        const std::string name = gs.hiName[gs.newRank];
+        const int rank = PlaceInto(now->score, now->name, points);
+        if (rank < HighScoreCount)
+            now->name[rank] = name;
+        UseTable(*now);
+        if (rank == HighScoreCount)
+            return;   // the others' places are all better now: the file stays
+    }
+    WriteTable(path);
 }

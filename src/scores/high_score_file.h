@@ -5,14 +5,21 @@
 constexpr const char* HighScoreFileName = "HISCORE.DAT";
 
 // Fills gs.hiScore and gs.hiName from the file, or with the default table
-// (5 x place, "Talvoro") when it cannot be opened. A malformed score ends
-// the program with run-time error 106 naming the file, line and fault; a
-// read error with 100.
+// (5 x place, "Talvoro") when it is missing, may not be opened or is no
+// regular file. A malformed score ends the program with run-time error 106
+// naming the file, line and fault; a read error or a file far too large
+// for a table with 100.
 void ReadHighScores();
 
 // Writes the whole table. The new file is written beside the old one,
 // flushed to disk and renamed over it, so a full disk or a crash leaves the
-// earlier table whole. When the file cannot be created nothing happens; a
-// write error ends the program with run-time error 101, after the earlier
-// file is safe.
+// earlier table whole. When the file cannot be created, or is one the
+// player may not read or write, nothing happens; a write error ends the
+// program with run-time error 101, after the earlier file is safe.
 void WriteHighScores();
+
+// Writes the place just given (gs.newRank, with its score and name) into
+// the table as the file holds it now: the file is read again under a lock,
+// so the places another copy of the game wrote meanwhile are kept. The
+// table in memory becomes the one written. Ends as WriteHighScores.
+void WriteNewHighScore();

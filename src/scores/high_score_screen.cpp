@@ -7,6 +7,7 @@
 #include "screen/number_text.h"
 #include "screen/pictures.h"
 #include "shell/game_state.h"
+#include "shell/run_error.h"
 
 namespace {
 
@@ -87,22 +88,23 @@ void DrawHighScoresEga() { DrawTable(EgaTable); }
 
 void DrawHighScoresCga() { DrawTable(CgaTable); }
 
-void PlaceScore()
+int PlaceInto(int32_t scores[], std::string names[], int32_t points)
 {
-    const int32_t points = gs.score;
     int k = 1;
-    while (k < HighScoreCount && points < gs.hiScore[k])
+    while (k < HighScoreCount && points < scores[k])
         ++k;
-    gs.newRank = static_cast<int16_t>(k);
     if (k == HighScoreCount)
-        return;  // place 10 is never given
+        return k;  // place 10 is never given
     for (int j = HighScoreCount - 1; j >= k; --j) {
-        gs.hiScore[j + 1] = gs.hiScore[j];
-        gs.hiName[j + 1] = gs.hiName[j];
+        scores[j + 1] = scores[j];
+        names[j + 1] = names[j];
     }
-    gs.hiScore[k] = points;
-    gs.hiName[k].clear();
+    scores[k] = points;
+    names[k].clear();
+    return k;
 }
+
+void PlaceScore() { gs.newRank = static_cast<int16_t>(PlaceInto(gs.hiScore, gs.hiName, gs.score)); }
 
 void HighScoreAfterGame()
 {
@@ -126,8 +128,13 @@ void HighScoreAfterGame()
     }
     if (gs.newRank == HighScoreCount) {
         WaitForKey();
-    } else {
-        EnterName();
-        WriteHighScores();
+        return;
     }
+    try {
+        EnterName();
+    } catch (const ProgramExit&) {
+        WriteNewHighScore();   // the window closed: the place keeps the name typed so far
+        throw;
+    }
+    WriteNewHighScore();
 }

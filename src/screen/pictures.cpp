@@ -70,21 +70,20 @@ void LoadPicture(const PictureFileRow& row)
     pic.block.assign(ImageSize(row.x1, row.y1, row.x2, row.y2), 0);
     pic.held = false;
     const auto path = FindDataFile(row.file);
-    std::FILE* f = path ? std::fopen(path->c_str(), "rb") : nullptr;
-    if (f == nullptr) {
+    size_t got = 0;
+    const FileRead read = path ? ReadFileStart(*path, pic.block, got) : FileRead::Missing;
+    if (read == FileRead::Missing || read == FileRead::NotOpened) {
         if (row.optional)
             return;
         RunError(ErrFileNotFound, row.file, "picture file not found");
     }
-    // One read of exactly the block size; whatever follows is never read.
-    const size_t got = std::fread(pic.block.data(), 1, pic.block.size(), f);
-    const bool closed = std::fclose(f) == 0;
+    if (read != FileRead::Read)
+        RunError(ErrReadPastEnd, row.file, "picture file " + FileReadText(read));
+    // Exactly the block size is read; whatever follows is never read.
     if (got != pic.block.size())
         RunError(ErrReadPastEnd, row.file,
                  "picture file holds " + std::to_string(got) + " bytes, needs " +
                      std::to_string(pic.block.size()));
-    if (!closed)
-        RunError(ErrReadPastEnd, row.file, "picture file could not be closed");
     pic.held = true;
 }
 

@@ -1,80 +1,274 @@
 #include "shell/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
-#include <vector>
+#include <random>
+
+namespace fs = std::filesystem;
 
 namespace {
 
-bool WriteAll(int fd, std::string_view bytes)
+constexpr int MaxLinkHops = 40;
+constexpr size_t RandomPartLength = 6;
+constexpr time_t StaleAfterSeconds = 3600;
+
+std::string Explained(const char* what, int error) { return std::string(what) + " (" + std::strerror(error) + ")"; }
+
+WriteResult Refuse(std::string* why, const std::string& what)
 {
-    while (!bytes.empty()) {
-        const ssize_t n = write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n == 0)
-            errno = ENOSPC;
-        if (n <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
+    if (why)
+        *why = what;
+    return WriteResult::NotCreated;
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const fs::path parent = fs::path(path).parent_path();
+    return parent.empty() ? "." : parent.string();
 }
 
 // Makes the rename itself survive a crash; best effort, as not every file
 // system can sync a folder.
 void SyncFolder(const std::string& path)
 {
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    const int fd = open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY);
+    const int fd = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     fsync(fd);
     close(fd);
 }
 
-WriteResult Fail(const std::string& temp, const char* step, int error, std::string* why)
+std::string RandomPart()
 {
-    unlink(temp.c_str());
-    if (why)
-        *why = std::string(step) + " failed (" + std::strerror(error) + ")";
-    return WriteResult::Failed;
+    static std::mt19937_64 generator{std::random_device{}()};
+    static const char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string part;
+    for (size_t i = 0; i < RandomPartLength; ++i)
+        part.push_back(Letters[generator() % (sizeof Letters - 1)]);
+    return part;
+}
+
+// A new file "NAME.xxxxxx.talvoro-tmp" beside `target`, locked for as long
+// as it is open: the lock tells a running writer's file from one left by a
+// crash. Never follows a link planted under the new name.
+int CreateTemporary(const std::string& target, mode_t mode, std::string& temp)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = target + "." + RandomPart() + TemporaryFileEnding;
+        const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            return -1;
+        flock(fd, LOCK_EX);
+        struct stat st {};
+        if (fstat(fd, &st) == 0 && st.st_nlink > 0)
+            return fd;
+        close(fd);   // removed as stale between the open and the lock: another name
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool WriteAll(int fd, std::string_view bytes, int& error)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error = n == 0 ? ENOSPC : errno;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+bool IsOurTemporaryOf(const std::string& entry, const std::string& leaf)
+{
+    const std::string ending = TemporaryFileEnding;
+    return entry.size() == leaf.size() + 1 + RandomPartLength + ending.size() && entry.starts_with(leaf + ".") &&
+           entry.ends_with(ending);
+}
+
+// A writer holds its file locked, so a free lock means the writer is gone.
+// Where the file system has no locks, age decides: no save takes an hour.
+bool RemoveIfStale(const std::string& file)
+{
+    const int fd = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat held {}, named {};
+    const bool unlocked = flock(fd, LOCK_EX | LOCK_NB) == 0;
+    const bool noLocks = !unlocked && errno != EWOULDBLOCK && errno != EINTR;
+    const bool stale = fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+                       (unlocked || (noLocks && held.st_mtime < std::time(nullptr) - StaleAfterSeconds));
+    const bool removed = stale && lstat(file.c_str(), &named) == 0 && held.st_ino == named.st_ino &&
+                         held.st_dev == named.st_dev && unlink(file.c_str()) == 0;
+    close(fd);
+    return removed;
 }
 
 }  // namespace
 
+std::string FollowLinks(const std::string& path)
+{
+    std::string current = path;
+    for (int hop = 0; hop < MaxLinkHops; ++hop) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(current, ec)))
+            return current;
+        const fs::path to = fs::read_symlink(current, ec);
+        if (ec)
+            return current;
+        current = to.is_absolute() ? to.string() : (fs::path(FolderOf(current)) / to).string();
+    }
+    return current;   // a loop: still a link, which is refused
+}
+
+AtomicFileWriter::~AtomicFileWriter() { Discard(); }
+
+void AtomicFileWriter::Discard()
+{
+    if (fd_ >= 0)
+        close(fd_);
+    if (!temp_.empty())
+        unlink(temp_.c_str());
+    fd_ = -1;
+    temp_.clear();
+    written_ = 0;
+    failedStep_ = nullptr;
+    error_ = 0;
+}
+
+WriteResult AtomicFileWriter::Open(const std::string& path, std::string* why)
+{
+    Discard();
+    target_ = FollowLinks(path);
+    struct stat old {};
+    const bool exists = lstat(target_.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT)
+        return Refuse(why, Explained("the file cannot be looked at", errno));
+    if (exists && !S_ISREG(old.st_mode))
+        return Refuse(why, "the file is not a regular file; it is left alone");
+    // The player's right to the old file: one they may not read and write
+    // is theirs to keep, not the game's to replace.
+    int existing = -1;
+    if (exists) {
+        existing = open(target_.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (existing < 0)
+            return Refuse(why, Explained("the file may not be read and written; it is left alone", errno));
+        if (fstat(existing, &old) != 0 || !S_ISREG(old.st_mode)) {
+            close(existing);
+            return Refuse(why, "the file is not a regular file; it is left alone");
+        }
+    }
+    const int fd = CreateTemporary(target_, exists ? 0600 : 0666, temp_);
+    if (fd < 0) {
+        const int error = errno;
+        temp_.clear();
+        if (existing >= 0 && (error == EACCES || error == EPERM)) {
+            fd_ = existing;   // a folder the player may not write: the file in place
+            return WriteResult::Written;
+        }
+        if (existing >= 0)
+            close(existing);
+        return Refuse(why, Explained("no new file could be made", error));
+    }
+    if (existing >= 0) {
+        fchmod(fd, old.st_mode & 0777);
+        if (fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+            // Not a member of the old file's group: the new file keeps the player's.
+        }
+        close(existing);
+    }
+    fd_ = fd;
+    return WriteResult::Written;
+}
+
+bool AtomicFileWriter::Write(std::string_view bytes)
+{
+    if (fd_ < 0 || failedStep_)
+        return false;
+    if (!WriteAll(fd_, bytes, error_)) {
+        failedStep_ = "writing";
+        return false;
+    }
+    written_ += static_cast<long long>(bytes.size());
+    return true;
+}
+
+WriteResult AtomicFileWriter::Commit(std::string* why)
+{
+    const bool inPlace = temp_.empty();
+    const char* step = failedStep_;
+    int error = error_;
+    if (fd_ < 0) {
+        step = "opening";
+        error = EBADF;
+    }
+    if (!step && inPlace && ftruncate(fd_, static_cast<off_t>(written_)) != 0) {
+        step = "shortening the file";
+        error = errno;
+    }
+    if (!step && fsync(fd_) != 0) {
+        step = "writing";
+        error = errno;
+    }
+    if (!step) {
+        const int fd = fd_;
+        fd_ = -1;
+        if (close(fd) != 0) {
+            step = "closing";
+            error = errno;
+        }
+    }
+    if (!step && !inPlace) {
+        if (std::rename(temp_.c_str(), target_.c_str()) != 0) {
+            step = "replacing the file";
+            error = errno;
+        } else {
+            temp_.clear();
+            SyncFolder(target_);
+        }
+    }
+    Discard();
+    if (!step)
+        return WriteResult::Written;
+    if (why)
+        *why = Explained((std::string(step) + " failed" + (inPlace ? " while rewriting the file in place" : "")).c_str(),
+                         error);
+    return WriteResult::Failed;
+}
+
 WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* why)
 {
-    // A unique name: a file left by a crash never gets in the way, and no
-    // link planted in the folder is followed.
-    const std::string pattern = path + ".XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = mkstemp(name.data());
-    if (fd < 0) {
-        if (why)
-            *why = std::string("no new file could be made (") + std::strerror(errno) + ")";
-        return WriteResult::NotCreated;
+    AtomicFileWriter writer;
+    const WriteResult opened = writer.Open(path, why);
+    if (opened != WriteResult::Written)
+        return opened;
+    writer.Write(bytes);
+    return writer.Commit(why);
+}
+
+int RemoveStaleTemporaryFiles(const std::string& path)
+{
+    const std::string target = FollowLinks(path);
+    const std::string leaf = fs::path(target).filename().string();
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it{FolderOf(target), ec}, end; !ec && it != end; it.increment(ec)) {
+        if (IsOurTemporaryOf(it->path().filename().string(), leaf) && RemoveIfStale(it->path().string()))
+            ++removed;
     }
-    const std::string temp(name.data());
-    struct stat old {};
-    fchmod(fd, stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);   // keep the old file's mode
-    if (!WriteAll(fd, bytes) || fsync(fd) != 0) {
-        const int error = errno;
-        close(fd);
-        return Fail(temp, "writing", error, why);
-    }
-    if (close(fd) != 0)
-        return Fail(temp, "closing", errno, why);
-    if (std::rename(temp.c_str(), path.c_str()) != 0)
-        return Fail(temp, "replacing the file", errno, why);
-    SyncFolder(path);
-    return WriteResult::Written;
+    return removed;
 }

@@ -1,9 +1,12 @@
 #include "shell/data_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
 #include <filesystem>
-#include <memory>
 
 namespace fs = std::filesystem;
 
@@ -17,13 +20,59 @@ bool SameIgnoringCase(std::string_view a, std::string_view b)
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 
+FileRead OpenFailure(int error) { return error == ENOENT || error == ENOTDIR || error == ELOOP ? FileRead::Missing : FileRead::NotOpened; }
+
+// A descriptor of a regular file, or -1 with the reason. The kind is looked
+// at before opening, so a pipe or a device is never opened (no hang, no
+// side effect), and again after it, in case the name was swapped between.
+int OpenRegular(const std::string& path, FileRead& outcome)
+{
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) {
+        outcome = OpenFailure(errno);
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        outcome = FileRead::NotRegular;
+        return -1;
+    }
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        outcome = OpenFailure(errno);
+        return -1;
+    }
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        outcome = FileRead::NotRegular;
+        return -1;
+    }
+    return fd;
+}
+
+// Reads into `into` until it is full or the file ends; false on an error.
+bool ReadUpTo(int fd, uint8_t* into, size_t size, size_t& got)
+{
+    got = 0;
+    while (got < size) {
+        const ssize_t n = read(fd, into + got, size - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        got += static_cast<size_t>(n);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<std::string> FindDataFile(std::string_view name)
 {
     std::error_code ec;
     const fs::path wanted{name};
-    if (fs::exists(wanted, ec)) return std::string{name};
+    if (fs::exists(fs::symlink_status(wanted, ec))) return std::string{name};
 
     const fs::path folder = wanted.has_parent_path() ? wanted.parent_path() : fs::path{"."};
     const std::string leaf = wanted.filename().string();
@@ -40,13 +89,64 @@ std::optional<std::string> FindDataFile(std::string_view name)
     return best;
 }
 
+FileRead ReadDataFile(const std::string& path, std::vector<uint8_t>& bytes, size_t maxBytes)
+{
+    FileRead outcome = FileRead::Read;
+    const int fd = OpenRegular(path, outcome);
+    if (fd < 0)
+        return outcome;
+    // One byte more than allowed tells a file that is too large.
+    bytes.clear();
+    size_t total = 0;
+    bool ok = true;
+    for (;;) {
+        const size_t room = std::min<size_t>(maxBytes + 1 - total, 64 * 1024);
+        bytes.resize(total + room);
+        size_t got = 0;
+        ok = ReadUpTo(fd, bytes.data() + total, room, got);
+        total += got;
+        if (!ok || got < room || total > maxBytes)
+            break;
+    }
+    close(fd);
+    bytes.resize(std::min(total, maxBytes));
+    if (!ok)
+        return FileRead::ReadFailed;
+    return total > maxBytes ? FileRead::TooLarge : FileRead::Read;
+}
+
+FileRead ReadFileStart(const std::string& path, std::span<uint8_t> into, size_t& got)
+{
+    got = 0;
+    FileRead outcome = FileRead::Read;
+    const int fd = OpenRegular(path, outcome);
+    if (fd < 0)
+        return outcome;
+    const bool ok = ReadUpTo(fd, into.data(), into.size(), got);
+    const bool closed = close(fd) == 0;
+    return ok && closed ? FileRead::Read : FileRead::ReadFailed;
+}
+
+std::string FileReadText(FileRead outcome)
+{
+    switch (outcome) {
+    case FileRead::Read:
+        return "was read";
+    case FileRead::Missing:
+        return "is missing";
+    case FileRead::NotRegular:
+        return "is not a regular file (a folder, pipe or device)";
+    case FileRead::NotOpened:
+        return "may not be opened";
+    case FileRead::TooLarge:
+        return "is larger than " + std::to_string(MaxTextFileBytes) + " bytes";
+    case FileRead::ReadFailed:
+        return "could not be read (an error of the disk)";
+    }
+    return "could not be read";
+}
+
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
 {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{std::fopen(path.c_str(), "rb"), &std::fclose};
-    if (!file) return false;
-    bytes.clear();
-    uint8_t chunk[4096];
-    size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
-    return std::ferror(file.get()) == 0;
+    return ReadDataFile(path, bytes) == FileRead::Read;
 }

@@ -1,5 +1,6 @@
 // Program entry: the command line, the platform, the game, and the way out
 // (a normal end, a closed window, or a run-time error).
+#include <csignal>
 #include <cstdio>
 #include <new>
 
@@ -36,6 +37,9 @@ int RunGame()
 
 int main(int argc, char** argv)
 {
+    // A file-size limit makes a write fail with an error the game reports,
+    // instead of killing it unannounced.
+    std::signal(SIGXFSZ, SIG_IGN);
     PlatformOptions options;
     std::string error;
     switch (ParseOptions(argc, argv, options, error)) {

@@ -2,16 +2,22 @@
 
 #include "mouse/mouse.h"
 #include "play/level.h"
+#include "play/saved_game.h"
 #include "scores/high_score_file.h"
 #include "screen/graph.h"
 #include "screen/pictures.h"
 #include "screen/play_screen.h"
+#include "shell/atomic_file.h"
+#include "shell/data_file.h"
 #include "shell/game_loop.h"
 #include "shell/game_state.h"
 #include "title/title_sequence.h"
 
 void StartUpAfterDialog()
 {
+    // New files of saves a crash or kill cut short are of no more use.
+    for (const char* name : {HighScoreFileName, SaveFileName})
+        RemoveStaleTemporaryFiles(FindDataFile(name).value_or(name));
     ReadHighScores();
     if (gs.mouseEnabled == 1) {
         MouseReset();

@@ -67,10 +67,35 @@ Parse ParseToken(std::string_view token, bool scoreRules, int32_t& out)
 {
     const size_t signLength = (!token.empty() && (token[0] == '-' || token[0] == '+')) ? 1 : 0;
     const bool hex = scoreRules && token.size() > signLength && token[signLength] == '$';
+    // -2147483648 is a 32-bit number too, and the table writes it.
+    const uint64_t decimalLimit = token.starts_with('-') ? 2147483648u : 2147483647u;
     uint32_t bits = 0;
-    const Parse result = hex ? ParseDigits(token, 16, 0xFFFFFFFFu, bits) : ParseDigits(token, 10, 2147483647u, bits);
+    const Parse result = hex ? ParseDigits(token, 16, 0xFFFFFFFFu, bits) : ParseDigits(token, 10, decimalLimit, bits);
     out = static_cast<int32_t>(bits);
     return result;
+}
+
+// A bad token as an error line shows it, quoted: its first few dozen
+// bytes, every byte outside printable ASCII as \xNN, so that no file can
+// flood or garble the report.
+std::string ShownToken(std::string_view run)
+{
+    constexpr size_t MaxShown = 40;
+    static const char Hex[] = "0123456789ABCDEF";
+    std::string shown;
+    for (const char c : run.substr(0, MaxShown)) {
+        const auto byte = static_cast<uint8_t>(c);
+        if (byte >= 0x20 && byte < 0x7F && c != '\\') {
+            shown.push_back(c);
+        } else {
+            shown += "\\x";
+            shown.push_back(Hex[byte >> 4]);
+            shown.push_back(Hex[byte & 15]);
+        }
+    }
+    if (run.size() > MaxShown)
+        shown += "...";
+    return "\"" + shown + "\"" + (run.size() > MaxShown ? " (" + std::to_string(run.size()) + " bytes)" : "");
 }
 
 int32_t ReadToken(TextReader& r, bool scoreRules)
@@ -86,8 +111,8 @@ int32_t ReadToken(TextReader& r, bool scoreRules)
     int32_t value = 0;
     const Parse result = ParseToken(counted, scoreRules, value);
     if (result != Parse::Ok) {
-        const char* why = result == Parse::TooLarge ? "\" is too large a number" : "\" is not a whole number";
-        RunError(ErrInvalidNumber, r.fileName, "line " + std::to_string(r.line) + ": \"" + std::string{run} + why);
+        const char* why = result == Parse::TooLarge ? " is too large a number" : " is not a whole number";
+        RunError(ErrInvalidNumber, r.fileName, "line " + std::to_string(r.line) + ": " + ShownToken(run) + why);
     }
     SkipLine(r);
     return value;

@@ -1,12 +1,12 @@
 // Reading the game's text files (level files, saved games, HISCORE.DAT):
-// one number or one name per line, lines ending in CR LF. The rules stay
-// fixed, because players' files are written for them:
+// one number or one name per line, lines ending in CR LF or LF. The rules
+// stay fixed, because players' files are written for them:
 // - before a number every byte 0..32 (blank, tab, control byte, line end)
 //   is passed over, so empty lines do no harm;
 // - the number is the run up to the next byte 0..32; anything else in it is
 //   run-time error 106;
 // - after a number or a name the rest of the line is skipped: everything up
-//   to and including a CR, and one LF right after it;
+//   to and including a CR (and one LF right after it) or a bare LF;
 // - a byte 0x1A ends the text; at the end of the text a missing number
 //   reads 0 and a missing name is empty, without an error.
 #pragma once
@@ -21,9 +21,9 @@ struct TextReader {
     std::vector<uint8_t> text;   // the bytes up to the first 0x1A
     size_t pos = 0;
     int line = 1;                // line of `pos`, for error reports
-    // A bare LF ends a line as well. Level files and saved games accept
-    // such files; the high-score reader may turn it off to follow the
-    // rules to the letter (there only CR ends a line).
+    // A bare LF ends a line as well, so files edited or converted on Linux
+    // read as they look. False ends lines only at CR; no reader of the
+    // game's files uses that any more.
     bool lfEndsLine = true;
 };
 
@@ -32,12 +32,12 @@ TextReader OpenText(std::vector<uint8_t> bytes, std::string fileName);
 
 bool AtTextEnd(const TextReader& reader);
 
-// Level files and saved games: an optionally signed decimal number, at
-// most 2147483647 in size; then the rest of its line is skipped.
+// Level files and saved games: an optionally signed decimal number from
+// -2147483648 to 2147483647; then the rest of its line is skipped.
 int32_t ReadNumber(TextReader& reader);
 
 // HISCORE.DAT scores: only the first 32 bytes of the run count; an
-// optional sign, then decimal digits (at most 2147483647) or "$" and
+// optional sign, then decimal digits (-2147483648 to 2147483647) or "$" and
 // hexadecimal digits that fit 32 bits, taken as a signed value. Then the
 // rest of the line is skipped.
 int32_t ReadScoreNumber(TextReader& reader);
