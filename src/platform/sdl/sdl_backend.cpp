@@ -106,7 +106,8 @@ public:
 
     void Shutdown(int) override
     {
-        audio_.Close();
+        if (!audio_.Close())
+            PlatformOutputFailed();
         video_.Close();
         SDL_Quit();
     }
