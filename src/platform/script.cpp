@@ -51,13 +51,12 @@ std::optional<long> ParseLong(std::string_view s)
     return value;
 }
 
-// A regular file or a pipe, to its end. False with the reason: the system's
-// words, "it is a folder" or "too large".
-bool ReadAllOf(int fd, std::string& text, std::string& why)
+// A regular file or a pipe, to its end. False with a message about `what`.
+bool ReadAllOf(int fd, const std::string& what, std::string& text, std::string& error)
 {
     struct stat st {};
     if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        why = S_ISDIR(st.st_mode) ? "it is a folder" : std::strerror(errno);
+        error = "cannot read " + what + " (" + (S_ISDIR(st.st_mode) ? "it is a folder" : std::strerror(errno)) + ")";
         return false;
     }
     char buffer[65536];
@@ -66,12 +65,12 @@ bool ReadAllOf(int fd, std::string& text, std::string& why)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            why = std::strerror(errno);
+            error = "cannot read " + what + " (" + std::strerror(errno) + ")";
         if (n <= 0)
             return n == 0;
         text.append(buffer, static_cast<size_t>(n));
         if (text.size() > MaxScriptBytes) {
-            why = "too large";
+            error = what + " is larger than " + std::to_string(MaxScriptBytes >> 20) + " MB";
             return false;
         }
     }
@@ -256,10 +255,9 @@ bool ParseScript(std::string_view text, Script& script, std::string& error)
             script.clockMs = clock;
             continue;
         }
-        const bool digits = words[0].find_first_not_of("0123456789") == std::string_view::npos;
-        auto time = ParseDigits(words[0]);
-        if (!digits)
+        if (words[0].find_first_not_of("0123456789") != std::string_view::npos)
             return fail("an event starts with its time in ms");
+        const auto time = ParseDigits(words[0]);   // none: too large for a number
         if (!time || *time > MaxScriptMs)
             return fail("an event's time is at most " + std::to_string(MaxScriptMs) + " ms (a day)");
         if (*time < last)
@@ -284,13 +282,10 @@ bool LoadScriptFile(const std::string& path, Script& script, std::string& error)
         return false;
     }
     std::string text;
-    const bool read = ReadAllOf(fd, text, error);
+    const bool read = ReadAllOf(fd, what, text, error);
     close(fd);
-    if (!read) {
-        error = (error == "too large" ? what + " is larger than " + std::to_string(MaxScriptBytes >> 20) + " MB"
-                                      : "cannot read " + what + " (" + error + ")");
+    if (!read)
         return false;
-    }
     std::string why;
     if (!ParseScript(text, script, why)) {
         error = path + ": " + why;
