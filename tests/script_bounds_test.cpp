@@ -39,8 +39,9 @@ TEST(ScriptBounds, EventTimesGoUpToADay)
         Script script;
         std::string error;
         EXPECT_EQ(ParseScript(c.line, script, error), c.accepted) << error;
-        if (!c.accepted)
+        if (!c.accepted) {
             EXPECT_EQ(error.rfind("line 1: ", 0), 0u) << error;
+        }
     }
     Script script;
     std::string error;
