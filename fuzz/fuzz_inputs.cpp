@@ -10,6 +10,8 @@
 #include "play/level_file.h"
 #include "play/move_rules.h"
 #include "play/saved_game.h"
+#include "platform/platform.h"
+#include "platform/platform_core.h"
 #include "platform/script.h"
 #include "scores/high_score_file.h"
 #include "scores/high_score_screen.h"
@@ -96,6 +98,64 @@ void WriteBlankPictures(int16_t driver, const PictureFileRow& chosen)
     written = &chosen;
 }
 
+// Longest script that is also recorded as sound: rendering is the slow part.
+constexpr int64_t MaxRecordedScriptMs = 5000;
+
+// What the game asks of the platform while a script plays: blocking key
+// reads (which jump the clock to the next event), a tone and a wait per
+// key, the time of day, the mouse, and a busy-wait loop's passes. Ends
+// with the script (a ProgramExit).
+void PlayAlong()
+{
+    MouseDriverReset();
+    for (;;) {
+        const uint8_t key = ReadKey();
+        Sound(static_cast<uint16_t>(40 + key * 8));
+        Delay(key);
+        NoSound();
+        uint16_t hour, minute, second, hundredths;
+        GetTime(hour, minute, second, hundredths);
+        uint16_t buttons, x, y;
+        MouseDriverRead(buttons, x, y);
+        for (int pass = 0; pass < 12 && !KeyPressed(); ++pass) {
+        }
+    }
+}
+
+// The platform of the other feeds: headless, an empty script.
+void StartIdlePlatform()
+{
+    WriteFile("idle.txt", {});
+    PlatformOptions options;
+    options.headless = true;
+    options.inputScript = "idle.txt";
+    std::string error;
+    if (!PlatformStart(options, error))
+        throw std::logic_error("the idle platform does not start: " + error);
+}
+
+// The script run on the virtual clock with the trace, snapshots and (when
+// short) the sound recording on, so that the times meet every piece of
+// arithmetic that uses them.
+void RunOnVirtualClock(std::span<const uint8_t> bytes, const Script& script)
+{
+    WriteFile("script.txt", bytes);
+    std::filesystem::create_directories("snaps");
+    PlatformOptions options;
+    options.headless = true;
+    options.inputScript = "script.txt";
+    options.traceFile = "trace.txt";
+    options.snapshotDir = "snaps";
+    if (script.events.empty() || script.events.back().time <= MaxRecordedScriptMs)
+        options.wavFile = "sound.wav";
+    std::string error;
+    if (!PlatformStart(options, error))
+        throw std::logic_error("a script that parses does not start: " + error);
+    const FeedResult code = Guarded(PlayAlong);
+    PlatformStop(code);
+    StartIdlePlatform();
+}
+
 }  // namespace
 
 FeedResult FeedLevelFile(std::span<const uint8_t> bytes)
@@ -173,6 +233,7 @@ FeedResult FeedScript(std::span<const uint8_t> bytes)
             again.events[0].extended != event.extended)
             throw std::logic_error("key " + FormatKey(event.code, event.extended) + " does not read back");
     }
+    RunOnVirtualClock(bytes, script);
     return 0;
 }
 

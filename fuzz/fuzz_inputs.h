@@ -33,8 +33,10 @@ FeedResult FeedHighScores(std::span<const uint8_t> bytes);
 // whatever size it has.
 FeedResult FeedPicture(std::span<const uint8_t> bytes);
 
-// The bytes as an input script: parsed, and every key it names spelled back
-// and parsed again to the same key.
+// The bytes as an input script: parsed, every key it names spelled back
+// and parsed again to the same key, and then played on the headless
+// platform's virtual clock with the trace, snapshots and sound recording on
+// (the platform is started afresh, with an empty script, afterwards).
 FeedResult FeedScript(std::span<const uint8_t> bytes);
 
 // The feeds by name ("level_file", "saved_game", "high_scores", "picture",

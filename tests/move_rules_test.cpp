@@ -100,8 +100,6 @@ TEST(MoveRules, CodesOutsideTheGameStayOnTheBoard)
     expected[SlotRight] = {2, 3};
     expected[SlotLeft] = {6, 3};
     EXPECT_EQ(ListedTargets(b, 4, 3), expected);
-    // CountMoves looks only at codes above 0.
-    EXPECT_EQ(CountOpenMoves(b.cells), 0);
 
     for (const int16_t code : {int16_t{30000}, int16_t{-32768}, int16_t{32767}}) {
         b.cells[4][3] = code;

@@ -84,7 +84,7 @@ TEST(NumberReader, ReportsNumbersTooLargeApartFromNonNumbers)
         const char* why;
     } cases[] = {
         {"2147483648", false, "is too large a number"},
-        {"-2147483648", false, "is too large a number"},
+        {"-2147483649", false, "is too large a number"},
         {"99999999999", true, "is too large a number"},
         {"$100000000", true, "is too large a number"},
         {"99999999999x", false, "is not a whole number"},

@@ -58,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, BadOptionsTest,
                                            std::vector<const char*>{"--input"},
                                            std::vector<const char*>{"--clock", "24:00:00"},
                                            std::vector<const char*>{"--clock", "7:08"},
+                                           std::vector<const char*>{"--clock", "-1:00:00"},
                                            std::vector<const char*>{"--scale", "0"},
                                            std::vector<const char*>{"--scale", "2x"},
                                            std::vector<const char*>{"game.exe"}));

@@ -60,11 +60,11 @@ HeadlessPlatform::~HeadlessPlatform()
     std::filesystem::remove_all(dir_, ec);
 }
 
-void HeadlessPlatform::Stop(int code)
+bool HeadlessPlatform::Stop(int code)
 {
-    if (running_)
-        PlatformStop(code);
+    const bool written = !running_ || PlatformStop(code);
     running_ = false;
+    return written;
 }
 
 std::vector<std::string> HeadlessPlatform::Trace() const

@@ -17,8 +17,9 @@ public:
 
     // The trace so far, one entry per line.
     std::vector<std::string> Trace() const;
-    // Ends the platform as main() would after `code`.
-    void Stop(int code);
+    // Ends the platform as main() would after `code`: false when an output
+    // file could not be written.
+    bool Stop(int code);
     const std::filesystem::path& Dir() const { return dir_; }
 
 private:

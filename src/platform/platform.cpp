@@ -3,14 +3,12 @@
 #include "platform/platform.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <deque>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "platform/line_file.h"
+#include "platform/output_file.h"
 #include "platform/video/display.h"
 #include "platform/platform_core.h"
 #include "platform/video/png_file.h"
@@ -51,7 +49,8 @@ struct Core {
     MouseDriver mouse;
     int pollStreak = 0;
     bool timeReadInStreak = false;
-    FILE* record = nullptr;
+    LineFile record;
+    bool outputFailed = false;   // a snapshot, the trace, the recording or --wav
 };
 
 Core core;
@@ -66,8 +65,8 @@ void Activity()
 
 void Record(const std::string& what)
 {
-    if (core.record)
-        std::fprintf(core.record, "%lld %s\n", static_cast<long long>(Now()), what.c_str());
+    if (core.record.IsOpen())
+        core.record.Line(std::to_string(Now()) + " " + what);
 }
 
 void PushKeystroke(uint8_t code, bool extended)
@@ -84,10 +83,11 @@ bool WriteImageFile(const std::filesystem::path& path, const RgbImage& image)
 {
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
-    errno = 0;
-    if (!ec && WritePng(path.string(), image))
+    std::string why;
+    if (!ec && WritePng(path.string(), image, &why))
         return true;
-    const std::string why = ec ? ec.message() : errno ? std::strerror(errno) : "the PNG could not be written";
+    if (ec)
+        why = ec.message();
     std::fprintf(stderr, "talvoro: cannot write %s: %s\n", path.string().c_str(), why.c_str());
     return false;
 }
@@ -97,7 +97,8 @@ void WriteSnapshot(const std::string& name)
 {
     RgbImage image;
     RenderShown(TheDisplay(), image);
-    WriteImageFile(std::filesystem::path(core.options.snapshotDir) / (name + ".png"), image);
+    if (!WriteImageFile(std::filesystem::path(core.options.snapshotDir) / (name + ".png"), image))
+        core.outputFailed = true;
 }
 
 void ApplyEvent(const ScriptEvent& event)
@@ -121,21 +122,31 @@ void ApplyEvent(const ScriptEvent& event)
     }
 }
 
-bool LoadScript(const std::string& path, std::string& error)
+// Files written as the program runs: made (or refused) before it starts.
+bool OpenOutputs(const PlatformOptions& options, std::string& error)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read input script " + path;
+    std::string why;
+    if (!options.traceFile.empty() && !TraceOpen(options.traceFile, why)) {
+        error = "cannot write trace " + options.traceFile + " (" + why + ")";
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string why;
-    if (!ParseScript(text.str(), core.script, why)) {
-        error = path + ": " + why;
+    if (!options.recordFile.empty() && !core.record.Open(options.recordFile, why)) {
+        error = "cannot write " + options.recordFile + " (" + why + ")";
+        return false;
+    }
+    if (!options.wavFile.empty() && !OutputPathUsable(options.wavFile, why)) {
+        error = "cannot write " + options.wavFile + " (" + why + ")";
         return false;
     }
     return true;
+}
+
+// Reports a line file that lost lines; false then.
+bool Closed(bool closed, const std::string& what, const std::string& why)
+{
+    if (!closed)
+        std::fprintf(stderr, "talvoro: cannot write %s (%s)\n", what.c_str(), why.c_str());
+    return closed;
 }
 
 }  // namespace
@@ -146,7 +157,7 @@ bool PlatformStart(const PlatformOptions& options, std::string& error)
 {
     core = Core{};
     core.options = options;
-    if (!options.inputScript.empty() && !LoadScript(options.inputScript, error))
+    if (!options.inputScript.empty() && !LoadScriptFile(options.inputScript, core.script, error))
         return false;
     if (options.headless && options.inputScript.empty()) {
         error = "--headless needs an input script (--input FILE)";
@@ -154,40 +165,35 @@ bool PlatformStart(const PlatformOptions& options, std::string& error)
     }
     if (!core.options.clockMs)
         core.options.clockMs = core.script.clockMs;
-    if (!options.traceFile.empty() && !TraceOpen(options.traceFile)) {
-        error = "cannot write trace " + options.traceFile;
+    if (!OpenOutputs(options, error))
         return false;
-    }
-    if (!options.recordFile.empty()) {
-        core.record = std::fopen(options.recordFile.c_str(), "w");
-        if (!core.record) {
-            error = "cannot write " + options.recordFile;
-            return false;
-        }
-    }
     DisplaySetText();
     core.backend = options.headless ? MakeHeadlessBackend(core.options) : MakeSdlBackend(core.options);
     if (!core.backend) {
         error = "cannot open the window";
         return false;
     }
-    if (core.record)
-        std::fprintf(core.record, "clock %s\n", FormatClock(core.backend->ClockAtStart()).c_str());
+    if (core.record.IsOpen())
+        core.record.Line("clock " + FormatClock(core.backend->ClockAtStart()));
     return true;
 }
 
-void PlatformStop(int exitCode)
+bool PlatformStop(int exitCode)
 {
     if (!core.backend)
-        return;
+        return !core.outputFailed;
     TraceLine(Now(), "exit " + std::to_string(exitCode));
     core.backend->Shutdown(exitCode);
     core.backend.reset();
-    TraceClose();
-    if (core.record)
-        std::fclose(core.record);
-    core.record = nullptr;
+    std::string why;
+    if (!Closed(TraceClose(why), "trace " + core.options.traceFile, why))
+        core.outputFailed = true;
+    if (!Closed(core.record.Close(why), core.options.recordFile, why))
+        core.outputFailed = true;
+    return !core.outputFailed;
 }
+
+void PlatformOutputFailed() { core.outputFailed = true; }
 
 // --- Backend side ---------------------------------------------------------
 
@@ -214,7 +220,7 @@ void PlatformMouseMotion(int dx, int dy)
 {
     if (dx == 0 && dy == 0)
         return;
-    if (core.record && core.mouse.inUse)
+    if (core.record.IsOpen() && core.mouse.inUse)
         Record("mouse move " + std::to_string(dx) + " " + std::to_string(dy));
     core.mouse.x = std::clamp(core.mouse.x + dx, 0, 639);
     core.mouse.y = std::clamp(core.mouse.y + dy, 0, MouseMaxY());
@@ -225,7 +231,7 @@ void PlatformMouseButton(int button, bool down)
     const uint16_t bit = static_cast<uint16_t>(1u << button);
     const uint16_t before = core.mouse.buttons;
     core.mouse.buttons = static_cast<uint16_t>(down ? before | bit : before & ~bit);
-    if (core.record && core.mouse.inUse && before != core.mouse.buttons)
+    if (core.record.IsOpen() && core.mouse.inUse && before != core.mouse.buttons)
         Record(std::string("mouse ") + (down ? "press " : "release ") + (button == 0 ? "left" : "right"));
 }
 

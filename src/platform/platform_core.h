@@ -10,8 +10,10 @@
 // Starts the platform with a backend chosen by the options. Returns false
 // with a message when an option's file cannot be used.
 bool PlatformStart(const PlatformOptions& options, std::string& error);
-// Ends it: traces the exit, writes outputs, closes the window.
-void PlatformStop(int exitCode);
+// Ends it: traces the exit, writes outputs, closes the window. False when
+// an output (trace, recording, --wav, a snapshot) could not be written in
+// full; each such failure was reported on stderr.
+bool PlatformStop(int exitCode);
 
 // --- For the backends ---------------------------------------------------
 // Applies the script's events that are due at `now` (ms since start).
@@ -30,5 +32,8 @@ void PlatformMouseButton(int button, bool down);
 constexpr int ScreenshotWidth = 1280;
 constexpr int ScreenshotHeight = 960;
 std::string PlatformScreenshot();
+// An output file of the backend (--wav) could not be written; it has said
+// so on stderr. PlatformStop then returns false.
+void PlatformOutputFailed();
 // Whether the game has asked for the mouse (the driver was reset).
 bool PlatformMouseInUse();

@@ -1,10 +1,19 @@
 #include "platform/script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 
 namespace {
+
+// Far more than any real script; a device that never ends stops here.
+constexpr size_t MaxScriptBytes = 64 << 20;
 
 struct NamedKey {
     const char* name;
@@ -20,6 +29,19 @@ constexpr NamedKey NamedKeys[] = {
     {"f8", 66, true},    {"f9", 67, true},     {"f10", 68, true},
 };
 
+// Whole numbers of digits only: no sign, no blanks.
+std::optional<long> ParseDigits(std::string_view s)
+{
+    for (char c : s)
+        if (c < '0' || c > '9')
+            return std::nullopt;
+    long value = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || end != s.data() + s.size() || s.empty())
+        return std::nullopt;
+    return value;
+}
+
 std::optional<long> ParseLong(std::string_view s)
 {
     long value = 0;
@@ -27,6 +49,31 @@ std::optional<long> ParseLong(std::string_view s)
     if (ec != std::errc() || end != s.data() + s.size() || s.empty())
         return std::nullopt;
     return value;
+}
+
+// A regular file or a pipe, to its end. False with a message about `what`.
+bool ReadAllOf(int fd, const std::string& what, std::string& text, std::string& error)
+{
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        error = "cannot read " + what + " (" + (S_ISDIR(st.st_mode) ? "it is a folder" : std::strerror(errno)) + ")";
+        return false;
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            error = "cannot read " + what + " (" + std::strerror(errno) + ")";
+        if (n <= 0)
+            return n == 0;
+        text.append(buffer, static_cast<size_t>(n));
+        if (text.size() > MaxScriptBytes) {
+            error = what + " is larger than " + std::to_string(MaxScriptBytes >> 20) + " MB";
+            return false;
+        }
+    }
 }
 
 std::vector<std::string_view> Words(std::string_view line)
@@ -141,9 +188,9 @@ std::optional<int64_t> ParseClock(std::string_view text)
     int h = 0, m = 0, s = 0, ms = 0;
     if (text.size() < 8 || text[2] != ':' || text[5] != ':')
         return std::nullopt;
-    auto hh = ParseLong(text.substr(0, 2));
-    auto mm = ParseLong(text.substr(3, 2));
-    auto ss = ParseLong(text.substr(6, 2));
+    auto hh = ParseDigits(text.substr(0, 2));
+    auto mm = ParseDigits(text.substr(3, 2));
+    auto ss = ParseDigits(text.substr(6, 2));
     if (!hh || !mm || !ss)
         return std::nullopt;
     h = static_cast<int>(*hh);
@@ -153,7 +200,7 @@ std::optional<int64_t> ParseClock(std::string_view text)
         std::string_view frac = text.substr(9);
         if (text[8] != '.' || frac.empty() || frac.size() > 3)
             return std::nullopt;
-        auto f = ParseLong(frac);
+        auto f = ParseDigits(frac);
         if (!f)
             return std::nullopt;
         ms = static_cast<int>(*f);
@@ -208,9 +255,11 @@ bool ParseScript(std::string_view text, Script& script, std::string& error)
             script.clockMs = clock;
             continue;
         }
-        auto time = ParseLong(words[0]);
-        if (!time || *time < 0)
+        if (words[0].find_first_not_of("0123456789") != std::string_view::npos)
             return fail("an event starts with its time in ms");
+        const auto time = ParseDigits(words[0]);   // none: too large for a number
+        if (!time || *time > MaxScriptMs)
+            return fail("an event's time is at most " + std::to_string(MaxScriptMs) + " ms (a day)");
         if (*time < last)
             return fail("time goes backwards");
         last = *time;
@@ -220,6 +269,27 @@ bool ParseScript(std::string_view text, Script& script, std::string& error)
         if (!ParseEvent(words, event, why))
             return fail(why);
         script.events.push_back(event);
+    }
+    return true;
+}
+
+bool LoadScriptFile(const std::string& path, Script& script, std::string& error)
+{
+    const std::string what = "input script " + path;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = "cannot read " + what + " (" + std::strerror(errno) + ")";
+        return false;
+    }
+    std::string text;
+    const bool read = ReadAllOf(fd, what, text, error);
+    close(fd);
+    if (!read)
+        return false;
+    std::string why;
+    if (!ParseScript(text, script, why)) {
+        error = path + ": " + why;
+        return false;
     }
     return true;
 }

@@ -1,6 +1,6 @@
 // Scripts of timed input: one event per line, "T kind args", T in ms since
-// program start, never decreasing; '#' starts a comment. An optional line
-// "clock HH:MM:SS[.mmm]" gives the time of day at start.
+// program start, never decreasing and at most a day; '#' starts a comment.
+// An optional line "clock HH:MM:SS[.mmm]" gives the time of day at start.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +22,10 @@ struct ScriptEvent {
     std::string name;       // snapshot name
 };
 
+// The latest time an event may have: a day, which keeps every sum of times
+// the platform makes (and --wav's sample counts) far from overflowing.
+constexpr int64_t MaxScriptMs = 24 * 3600 * 1000LL;
+
 struct Script {
     std::vector<ScriptEvent> events;
     std::optional<int64_t> clockMs;
@@ -29,6 +33,11 @@ struct Script {
 
 // Parses a whole script. On a fault returns false with "line N: what".
 bool ParseScript(std::string_view text, Script& script, std::string& error);
+
+// Reads and parses the script in a file (or a pipe). False with a message
+// naming the file when it cannot be read (a folder, say), is larger than
+// any real script, or does not parse.
+bool LoadScriptFile(const std::string& path, Script& script, std::string& error);
 
 // "HH:MM:SS" or "HH:MM:SS.mmm" to ms after midnight.
 std::optional<int64_t> ParseClock(std::string_view text);

@@ -1,35 +1,21 @@
 #include "platform/trace.h"
 
-#include <cinttypes>
-#include <cstdio>
+#include "platform/line_file.h"
 
 namespace {
-FILE* traceFile = nullptr;
+LineFile traceFile;
 }
 
-bool TraceOpen(const std::string& path)
-{
-    traceFile = std::fopen(path.c_str(), "w");
-    return traceFile != nullptr;
-}
+bool TraceOpen(const std::string& path, std::string& why) { return traceFile.Open(path, why); }
 
-bool TraceActive() { return traceFile != nullptr; }
+bool TraceActive() { return traceFile.IsOpen(); }
 
 void TraceLine(int64_t now, const std::string& what)
 {
-    if (traceFile)
-        std::fprintf(traceFile, "%" PRId64 " %s\n", now, what.c_str());
+    if (traceFile.IsOpen())
+        traceFile.Line(std::to_string(now) + " " + what);
 }
 
-void TraceClose()
-{
-    if (traceFile)
-        std::fclose(traceFile);
-    traceFile = nullptr;
-}
+bool TraceClose(std::string& why) { return traceFile.Close(why); }
 
-void TraceFlush()
-{
-    if (traceFile)
-        std::fflush(traceFile);
-}
+void TraceFlush() { traceFile.Flush(); }

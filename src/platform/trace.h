@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <string>
 
-bool TraceOpen(const std::string& path);
+// False with the system's reason when the file cannot be made.
+bool TraceOpen(const std::string& path, std::string& why);
 bool TraceActive();
 void TraceLine(int64_t now, const std::string& what);
-void TraceClose();
+// False, with `why`, when some line could not be written.
+bool TraceClose(std::string& why);
 void TraceFlush();

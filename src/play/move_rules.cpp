@@ -8,6 +8,8 @@ bool OnBoard(int col, int row) { return col >= 1 && col <= 6 && row >= 1 && row 
 
 }  // namespace
 
+bool IsBall(int16_t code) { return code != CellEmpty && code != CellBlock; }
+
 void SlotStep(int slot, int& colStep, int& rowStep)
 {
     colStep = 0;
@@ -39,7 +41,7 @@ int CountOpenMoves(const int16_t board[7][7])
     int count = 0;
     for (int row = 1; row <= 6; row++) {
         for (int col = 1; col <= 6; col++) {
-            if (board[col][row] <= 0) continue;
+            if (!IsBall(board[col][row])) continue;
             for (int slot = SlotDown; slot <= SlotLeft; slot++) {
                 int tc = 0;
                 int tr = 0;
@@ -56,8 +58,7 @@ void ListTargets(const int16_t board[7][7], int col, int row, int16_t targetCol[
         targetCol[slot] = 0;
         targetRow[slot] = 0;
     }
-    const int16_t code = board[col][row];
-    if (code == CellEmpty || code == CellBlock) return;
+    if (!IsBall(board[col][row])) return;
     for (int slot = SlotDown; slot <= SlotLeft; slot++) {
         int tc = 0;
         int tr = 0;
@@ -71,7 +72,7 @@ bool BallLeft(const int16_t board[7][7])
 {
     for (int col = 1; col <= 6; col++) {
         for (int row = 1; row <= 6; row++) {
-            if (board[col][row] != CellEmpty && board[col][row] != CellBlock) return true;
+            if (IsBall(board[col][row])) return true;
         }
     }
     return false;

@@ -13,24 +13,29 @@ namespace {
 
 constexpr int ExitUsage = 64;
 constexpr int ErrHeapOverflow = 203;
+constexpr int ExitOutputFailed = 74;
+
+// A run that ended well but lost an output file (trace, recording, --wav,
+// a snapshot) says so in its exit code.
+int WithOutputs(int code, bool written) { return code == 0 && !written ? ExitOutputFailed : code; }
 
 int RunGame()
 {
     try {
         RunProgram();
-        return 0;
     } catch (const ProgramExit& exit) {
-        PlatformStop(exit.code);
+        const bool written = PlatformStop(exit.code);
         if (exit.runtimeError)
             std::fprintf(stderr, "Runtime error %d\n", exit.code);
         if (!exit.message.empty())
             std::fprintf(stderr, "%s\n", exit.message.c_str());
-        return exit.code;
+        return WithOutputs(exit.code, written);
     } catch (const std::bad_alloc&) {
         PlatformStop(ErrHeapOverflow);
         std::fprintf(stderr, "Runtime error %d\nout of memory\n", ErrHeapOverflow);
         return ErrHeapOverflow;
     }
+    return WithOutputs(0, PlatformStop(0));
 }
 
 }  // namespace
@@ -59,8 +64,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "talvoro: %s\n", error.c_str());
         return ExitUsage;
     }
-    const int code = RunGame();
-    if (code == 0)
-        PlatformStop(0);
-    return code;
+    return RunGame();
 }

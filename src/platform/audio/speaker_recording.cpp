@@ -1,11 +1,12 @@
 #include "platform/audio/speaker_recording.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <utility>
 
-#include "platform/audio/wav_writer.h"
-
-SpeakerRecording::SpeakerRecording(std::string path, bool muted) : path_(std::move(path)), speaker_(SampleRate)
+SpeakerRecording::SpeakerRecording(std::string path, bool muted, int64_t maxSamples)
+    : path_(std::move(path)), speaker_(SampleRate), wav_(path_, SampleRate, maxSamples)
 {
     speaker_.SetMuted(muted);
 }
@@ -14,6 +15,8 @@ SpeakerRecording::SpeakerRecording(std::string path, bool muted) : path_(std::mo
 // draws a change stamped at its render position exactly.
 void SpeakerRecording::Tone(int64_t ms, uint16_t hz)
 {
+    if (wav_.Failed())
+        return;
     RenderTo(ms);
     speaker_.Post(ms * SampleRate / 1000, hz);
 }
@@ -21,18 +24,22 @@ void SpeakerRecording::Tone(int64_t ms, uint16_t hz)
 bool SpeakerRecording::Finish(int64_t ms)
 {
     RenderTo(ms);
-    if (WriteWav(path_, samples_, SampleRate))
+    std::string why;
+    if (wav_.Finish(why))
         return true;
-    std::fprintf(stderr, "talvoro: cannot write %s\n", path_.c_str());
+    std::fprintf(stderr, "talvoro: cannot write %s: %s\n", path_.c_str(), why.c_str());
     return false;
 }
 
+// In chunks, straight into the file. Once the file has failed (too long,
+// disk full) there is no use in rendering on.
 void SpeakerRecording::RenderTo(int64_t ms)
 {
     const int64_t end = ms * SampleRate / 1000;
-    const int64_t from = speaker_.Rendered();
-    if (end <= from)
-        return;
-    samples_.resize(static_cast<size_t>(end));
-    speaker_.Render(samples_.data() + from, static_cast<int>(end - from));
+    int16_t chunk[4096];
+    for (int64_t from = speaker_.Rendered(); from < end && !wav_.Failed(); from = speaker_.Rendered()) {
+        const int count = static_cast<int>(std::min<int64_t>(end - from, std::size(chunk)));
+        speaker_.Render(chunk, count);
+        wav_.Append(chunk, count);
+    }
 }

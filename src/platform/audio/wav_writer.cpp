@@ -1,9 +1,7 @@
 #include "platform/audio/wav_writer.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include "platform/audio/wav_stream.h"
+#include "platform/output_file.h"
 
 namespace {
 
@@ -13,7 +11,9 @@ void PutLe(std::string& out, uint32_t value, int bytes)
         out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
-std::string Header(size_t sampleCount, int sampleRate)
+}  // namespace
+
+std::string WavHeader(int64_t sampleCount, int sampleRate)
 {
     const auto dataBytes = static_cast<uint32_t>(sampleCount * 2);
     const auto rate = static_cast<uint32_t>(sampleRate);
@@ -32,40 +32,20 @@ std::string Header(size_t sampleCount, int sampleRate)
     return h;
 }
 
-std::string Body(const std::vector<int16_t>& samples)
+bool WriteWav(const std::string& path, const std::vector<int16_t>& samples, int sampleRate, std::string* why)
 {
-    std::string body;
-    body.reserve(samples.size() * 2);
-    for (int16_t s : samples)
-        PutLe(body, static_cast<uint16_t>(s), 2);
-    return body;
-}
-
-}  // namespace
-
-bool WriteWav(const std::string& path, const std::vector<int16_t>& samples, int sampleRate)
-{
-    // The RIFF sizes are 32-bit: past that the file would lie about itself.
-    if (samples.size() > (0xFFFFFFFFu - 36) / 2 || sampleRate <= 0)
-        return false;
-    const std::string temp = path + ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        const std::string header = Header(samples.size(), sampleRate);
-        const std::string body = Body(samples);
-        out.write(header.data(), static_cast<std::streamsize>(header.size()));
-        out.write(body.data(), static_cast<std::streamsize>(body.size()));
-        out.close();
-        if (!out) {
-            std::remove(temp.c_str());
-            return false;
-        }
+    std::string reason;
+    if (samples.size() > static_cast<uint64_t>(WavStream::MaxSamples) || sampleRate <= 0) {
+        reason = "the recording does not fit a WAV file";
+    } else {
+        std::string bytes = WavHeader(static_cast<int64_t>(samples.size()), sampleRate);
+        bytes.reserve(bytes.size() + samples.size() * 2);
+        for (int16_t s : samples)
+            PutLe(bytes, static_cast<uint16_t>(s), 2);
+        if (WriteOutputFile(path, bytes, reason))
+            return true;
     }
-    std::error_code error;
-    std::filesystem::rename(temp, path, error);
-    if (error) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
+    if (why)
+        *why = reason;
+    return false;
 }

@@ -5,6 +5,13 @@
 #include <string>
 #include <vector>
 
-// Writes to a temporary file beside `path` and renames it into place, so a
-// reader never sees half a file. False (and no file left behind) on failure.
-bool WriteWav(const std::string& path, const std::vector<int16_t>& samples, int sampleRate);
+// The canonical 44-byte header of 16-bit mono PCM for that many samples
+// (the sizes must fit the format's 32 bits).
+std::string WavHeader(int64_t sampleCount, int sampleRate);
+
+// Writes the whole file through the all-or-nothing writer: the earlier file
+// stays whole on failure. False when it cannot be written (`why`, when
+// given, says why), when it would be too long for the format or the rate
+// is not positive.
+bool WriteWav(const std::string& path, const std::vector<int16_t>& samples, int sampleRate,
+              std::string* why = nullptr);

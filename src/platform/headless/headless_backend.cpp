@@ -66,8 +66,8 @@ public:
 
     void Shutdown(int) override
     {
-        if (recording_)
-            recording_->Finish(now_);
+        if (recording_ && !recording_->Finish(now_))
+            PlatformOutputFailed();
     }
 
 private:

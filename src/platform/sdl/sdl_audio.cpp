@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "platform/audio/sound_clock.h"
-#include "platform/audio/wav_writer.h"
 #include "platform/sdl/quiet_stderr.h"
 
 namespace {
@@ -18,6 +17,8 @@ void SdlAudio::Open(bool mute, const std::string& wavPath)
     speaker_ = std::make_unique<Speaker>(SampleRate);
     speaker_->SetMuted(mute);
     wavPath_ = wavPath;
+    if (!wavPath_.empty())
+        wav_ = std::make_unique<WavStream>(wavPath_, SampleRate);
     SDL_AudioSpec want{};
     want.freq = SampleRate;
     want.format = AUDIO_S16SYS;
@@ -39,13 +40,16 @@ void SdlAudio::Open(bool mute, const std::string& wavPath)
     SDL_PauseAudioDevice(device_, 0);
 }
 
-void SdlAudio::Close()
+bool SdlAudio::Close()
 {
     if (device_)
         SDL_CloseAudioDevice(device_);
     device_ = 0;
-    if (!wavPath_.empty() && !WriteWav(wavPath_, wav_, SampleRate))
-        std::fprintf(stderr, "talvoro: cannot write %s\n", wavPath_.c_str());
+    std::string why;
+    if (!wav_ || wav_->Finish(why))
+        return true;
+    std::fprintf(stderr, "talvoro: cannot write %s: %s\n", wavPath_.c_str(), why.c_str());
+    return false;
 }
 
 void SdlAudio::Callback(void* self, Uint8* stream, int bytes)
@@ -54,9 +58,9 @@ void SdlAudio::Callback(void* self, Uint8* stream, int bytes)
     auto* out = reinterpret_cast<int16_t*>(stream);
     const int count = bytes / 2;
     audio->speaker_->Render(out, count);
-    if (!audio->wavPath_.empty()) {
+    if (audio->wav_) {
         std::lock_guard<std::mutex> guard(audio->wavLock_);
-        audio->wav_.insert(audio->wav_.end(), out, out + count);
+        audio->wav_->Append(out, count);
     }
 }
 

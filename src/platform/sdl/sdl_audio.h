@@ -8,9 +8,9 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <vector>
 
 #include "platform/audio/speaker.h"
+#include "platform/audio/wav_stream.h"
 
 class SdlAudio {
 public:
@@ -18,7 +18,9 @@ public:
 
     // Opens the device; without one the game runs on silently.
     void Open(bool mute, const std::string& wavPath);
-    void Close();
+    // Closes the device and writes the --wav file: false when that failed
+    // (a line on stderr says why).
+    bool Close();
     // A tone change made at `nowUs` (µs since program start).
     void Tone(int64_t nowUs, uint16_t hz);
     // A Delay of `ms` starting at `nowUs`: returns when (µs) it ends.
@@ -34,5 +36,5 @@ private:
     bool clockStarted_ = false;
     std::string wavPath_;
     std::mutex wavLock_;
-    std::vector<int16_t> wav_;
+    std::unique_ptr<WavStream> wav_;   // --wav, fed by the callback
 };

@@ -109,7 +109,8 @@ public:
 
     void Shutdown(int) override
     {
-        audio_.Close();
+        if (!audio_.Close())
+            PlatformOutputFailed();
         video_.Close();
         SDL_Quit();
     }

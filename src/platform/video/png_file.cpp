@@ -2,12 +2,21 @@
 
 #include <png.h>
 
-#include <cstdio>
 #include <vector>
+
+#include "platform/output_file.h"
 
 namespace {
 
-bool WriteRows(FILE* file, const RgbImage& image)
+void AppendBytes(png_structp png, png_bytep data, png_size_t length)
+{
+    auto* out = static_cast<std::string*>(png_get_io_ptr(png));
+    out->append(reinterpret_cast<const char*>(data), length);
+}
+
+void NoFlush(png_structp) {}
+
+bool EncodeRows(const RgbImage& image, std::string& out)
 {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png)
@@ -17,7 +26,7 @@ bool WriteRows(FILE* file, const RgbImage& image)
         png_destroy_write_struct(&png, &info);
         return false;
     }
-    png_init_io(png, file);
+    png_set_write_fn(png, &out, AppendBytes, NoFlush);
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height),
                  8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
@@ -39,17 +48,21 @@ bool WriteRows(FILE* file, const RgbImage& image)
 
 }  // namespace
 
-bool WritePng(const std::string& path, const RgbImage& image)
+std::string EncodePng(const RgbImage& image)
 {
-    const std::string temp = path + ".part";
-    FILE* file = std::fopen(temp.c_str(), "wb");
-    if (!file)
-        return false;
-    const bool written = WriteRows(file, image);
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
+    std::string out;
+    if (!EncodeRows(image, out))
+        out.clear();
+    return out;
+}
+
+bool WritePng(const std::string& path, const RgbImage& image, std::string* why)
+{
+    std::string reason = "the picture could not be encoded";
+    const std::string bytes = EncodePng(image);
+    if (!bytes.empty() && WriteOutputFile(path, bytes, reason))
+        return true;
+    if (why)
+        *why = reason;
+    return false;
 }
