@@ -3,7 +3,7 @@
 find_path(TALVORO_X11_INCLUDE_DIR X11/Xlib.h)
 find_library(TALVORO_X11_LIBRARY X11)
 if(TALVORO_X11_INCLUDE_DIR AND TALVORO_X11_LIBRARY)
-  add_executable(talvoro_window_tests window/window_test.cpp window/x_capture.cpp)
+  add_executable(talvoro_window_tests window/window_test.cpp window/shown_check.cpp window/x_capture.cpp)
   target_include_directories(talvoro_window_tests PRIVATE ${TALVORO_X11_INCLUDE_DIR})
   target_link_libraries(talvoro_window_tests PRIVATE talvoro_core GTest::gtest GTest::gtest_main
                         ${TALVORO_X11_LIBRARY})

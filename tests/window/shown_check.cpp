@@ -62,6 +62,9 @@ void ExpectWindowShows(SDL_Window* window, int w, int h)
     RenderShown(TheDisplay(), screen);
     std::vector<uint32_t> fitted(static_cast<size_t>(a.w) * a.h);
     ScaleToArea(screen, fitted.data(), a.w, a.w, a.h);
+    EXPECT_EQ(shown[static_cast<size_t>(a.y) * w + a.x], screen.pixels.front()) << "top left";
+    EXPECT_EQ(shown[static_cast<size_t>(a.y + a.h - 1) * w + a.x + a.w - 1], screen.pixels.back())
+        << "bottom right";
     int wrong = 0;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
