@@ -150,7 +150,7 @@ bool PlatformStart(const PlatformOptions& options, std::string& error)
         }
     }
     DisplaySetText();
-    core.backend = options.headless ? MakeHeadlessBackend(core.options) : MakeSdlBackend(core.options);
+    core.backend = options.headless ? MakeHeadlessBackend(core.options) : MakeWindowBackend(core.options);
     if (!core.backend) {
         error = "cannot open the window";
         return false;
