@@ -10,6 +10,9 @@ TEST_PACKAGES=(xvfb xauth xdotool)
 # The fuzz targets need clang and its libFuzzer runtime; the sanitizer build
 # uses g++'s own ASan and UBSan.
 HARDENING_PACKAGES=(clang libclang-rt-14-dev)
+# The browser build (web.sh) and its tests in headless Chromium.
+WEB_PACKAGES=(emscripten libstb-dev nodejs)
+WEB_TEST_PACKAGES=(chromium)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -32,4 +35,19 @@ build() {
         cmake -S "$TALVORO_ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     fi
     cmake --build "$BUILD_DIR" -- -j"$(nproc)"
+}
+
+# The browser build: the page and the Node program, made with emscripten
+# into build-web/ from the native build's data files.
+build_web() {
+    local dir="${WEB_BUILD_DIR:-$TALVORO_ROOT/build-web}"
+    # Debian's emscripten finds its JavaScript modules there.
+    export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+    if [ ! -f "$dir/build.ninja" ]; then
+        local launcher=()
+        command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+        emcmake cmake -S "$TALVORO_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+            -DTALVORO_DATA_DIR="$BUILD_DIR/data" "${launcher[@]}" >/dev/null
+    fi
+    cmake --build "$dir" -- -j"$(nproc)"
 }
