@@ -1,5 +1,5 @@
 // Serves a static folder (the browser build's page) on 127.0.0.1, gzipped
-// where the browser accepts it: node serve_web.js FOLDER [PORT]
+// where the browser accepts it: node serve_web.js FOLDER [PORT] (0: any free port)
 'use strict';
 const http = require('http');
 const fs = require('fs');
@@ -43,6 +43,6 @@ http.createServer((request, response) => {
   headers['Content-Length'] = body.length;
   response.writeHead(200, headers);
   response.end(request.method === 'HEAD' ? undefined : body);
-}).listen(port, '127.0.0.1', () => {
-  console.log(`Talvoro is served on http://127.0.0.1:${port}/ (Ctrl+C stops)`);
+}).listen(port, '127.0.0.1', function () {
+  console.log(`Talvoro is served on http://127.0.0.1:${this.address().port}/ (Ctrl+C stops)`);
 });

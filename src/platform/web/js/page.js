@@ -38,6 +38,7 @@ Module.talvoro = (function () {
     context.putImageData(new ImageData(bytes, width, height), 0, 0);
     self.presents++;
     self.lastPresent = performance.now();
+    if (!self.firstPresent) self.firstPresent = self.lastPresent;   // after navigation start
   };
 
   self.toggleFullscreen = function () {

@@ -60,8 +60,9 @@ Module.talvoro.storage = (function () {
     const rename = FS.rename;
     FS.rename = function (from, to) {
       rename.call(FS, from, to);
-      const slash = to.lastIndexOf('/');
-      if (folder !== null && to.slice(0, slash) === folder) put(to.slice(slash + 1), FS.readFile(to));
+      const path = to.startsWith('/') ? to : FS.cwd() + '/' + to;   // the game names its files relatively
+      const slash = path.lastIndexOf('/');
+      if (folder !== null && path.slice(0, slash) === folder) put(path.slice(slash + 1), FS.readFile(path));
     };
   });
   return self;
