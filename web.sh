@@ -7,8 +7,6 @@
 #   ./web.sh --build   only build
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
 
-WEB_BUILD_DIR="${TALVORO_WEB_BUILD_DIR:-$TALVORO_ROOT/build-web}"
-
 case "${1:-}" in
     ""|--build) ;;
     *) echo "usage: ./web.sh [--build]" >&2; exit 64 ;;

@@ -3,6 +3,7 @@ set -euo pipefail
 
 TALVORO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${TALVORO_BUILD_DIR:-$TALVORO_ROOT/build}"
+WEB_BUILD_DIR="${TALVORO_WEB_BUILD_DIR:-$TALVORO_ROOT/build-web}"
 
 # Debian packages the build and the tests need.
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev libgtest-dev libxtst-dev)
@@ -40,14 +41,14 @@ build() {
 # The browser build: the page and the Node program, made with emscripten
 # into build-web/ from the native build's data files.
 build_web() {
-    local dir="${WEB_BUILD_DIR:-$TALVORO_ROOT/build-web}"
+    local dir="$WEB_BUILD_DIR"
     # Debian's emscripten finds its JavaScript modules there.
     export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
     if [ ! -f "$dir/build.ninja" ]; then
         local launcher=()
         command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
         emcmake cmake -S "$TALVORO_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-            -DTALVORO_DATA_DIR="$BUILD_DIR/data" "${launcher[@]}" >/dev/null
+            -DTALVORO_DATA_DIR="$BUILD_DIR/data" "${launcher[@]}" >/dev/null 2>&1
     fi
     cmake --build "$dir" -- -j"$(nproc)"
 }

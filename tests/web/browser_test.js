@@ -3,9 +3,10 @@
 // screen compared pixel for pixel with the native program's snapshot of
 // the same screen (only the countdown's digits excluded); a reload that
 // loads the saved game; a high score typed with an umlaut on a German
-// layout that is still in the table after a reload; the game started and
-// moved from the touch key pad at phone size; the share of the main
-// thread a waiting page takes. Prints the measurements.
+// layout that is still in the table after a reload; the share of the main
+// thread a waiting page takes; at phone size, a game started, moved and
+// ended from the touch key pad and a name typed on the phone's keyboard.
+// Prints the measurements.
 //   node browser_test.js NATIVE_BINARY DATA_DIR PAGE_DIR WORK_DIR
 'use strict';
 const fs = require('fs');
@@ -238,6 +239,18 @@ async function touch(browser, url, native) {
   await tap('ArrowRight', 300);
   await expectScreen(page, native.move, 'a move from the key pad', Countdown);
   await page.screenshot({ path: path.join(workDir, 'phone.png') });
+  // A jump, the end of the game and a name typed on the phone's keyboard.
+  await tap('Enter', 1000);
+  await tap('Escape', 4500);
+  await tap('typing', 300);
+  if (!await page.evaluate(() => document.activeElement.id === 'typing')) throw new Error('no phone keyboard for the name');
+  await page.keyboard.sendCharacter('Müller');
+  await sleep(300);
+  await page.keyboard.press('Enter');
+  await sleep(500);
+  await settled(page);
+  const table = Buffer.from(await page.evaluate(() => Array.from(FS.readFile('/game/HISCORE.DAT'))));
+  if (!table.includes(Buffer.from('M\x81ller\r\n', 'latin1'))) throw new Error('the name typed by touch is not in the table');
   await context.close();
 }
 

@@ -17,7 +17,7 @@ fi
 cmake --build "$BUILD_DIR" --target talvoro talvoro_data talvoro-e2e-scripts -- -j"$(nproc)"
 build_web
 
-WEB_BUILD="${WEB_BUILD_DIR:-$TALVORO_ROOT/build-web}"
+WEB_BUILD="$WEB_BUILD_DIR"
 echo "== The Node build against the native program"
 node "$WEB_DIR/node_e2e.js" "$BUILD_DIR/talvoro" "$WEB_BUILD/talvoro-node.js" \
     "$BUILD_DIR/tests/talvoro-e2e-scripts" "$BUILD_DIR/data" "$WEB_BUILD/test-node"

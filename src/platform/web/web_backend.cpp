@@ -38,6 +38,7 @@ EM_ASYNC_JS(void, web_load_saved_files, (const char* folder), {
 });
 EM_JS(void, web_mouse_wanted, (int wanted), { Module.talvoro.setMouseWanted(!!wanted); });
 EM_JS(void, web_started, (), { Module.talvoro.started(); });
+EM_JS(void, web_ended, (int code), { Module.talvoro.ended(code); });
 // clang-format on
 
 class WebBackend : public Backend {
@@ -95,7 +96,12 @@ public:
     void WaitForInput() override { IdlePass(); }
     void ToneChanged(uint16_t hz) override { audio_.Tone(NowUs(), hz); }
     void MouseCaptureWanted(bool wanted) override { web_mouse_wanted(wanted); }
-    void Shutdown(int) override { audio_.Close(); }
+    void Shutdown(int code) override
+    {
+        video_.PresentIfChanged();
+        audio_.Close();
+        web_ended(code);
+    }
 
 private:
     int64_t NowUs() const { return static_cast<int64_t>((emscripten_get_now() - start_) * 1000); }

@@ -46,5 +46,4 @@
 
   Module.onAbort = what => self.status('The game stopped: ' + what);
   Module.print = text => console.log(text);
-  Module.printErr = text => console.warn(text);
 })();

@@ -54,5 +54,20 @@ Module.talvoro = (function () {
     document.body.classList.add('running');
     self.startedAt = performance.now();
   };
+
+  // The program ended (Esc on the title, or a run-time error): say so, and
+  // let the next key or tap start it again.
+  let lastError = '';
+  Module.printErr = text => { console.warn(text); lastError = lastError ? lastError + ' ' + text : text; };
+  self.ended = function (code) {
+    self.startedAt = 0;
+    document.body.classList.add('ended');
+    self.status(code === 0 ? 'Talvoro has ended. Press a key or tap to play again.'
+      : `Talvoro stopped: ${lastError || 'error ' + code}. Press a key or tap to start again.`);
+    setTimeout(() => {
+      for (const type of ['keydown', 'pointerdown'])
+        window.addEventListener(type, () => location.reload(), { once: true });
+    }, 500);
+  };
   return self;
 })();
