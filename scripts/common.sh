@@ -48,7 +48,7 @@ build_web() {
         local launcher=()
         command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
         emcmake cmake -S "$TALVORO_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-            -DTALVORO_DATA_DIR="$BUILD_DIR/data" "${launcher[@]}" >/dev/null 2>&1
+            -DTALVORO_DATA_DIR="$BUILD_DIR/data" "${launcher[@]}" >/dev/null
     fi
     cmake --build "$dir" -- -j"$(nproc)"
 }
