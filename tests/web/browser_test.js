@@ -5,7 +5,8 @@
 // loads the saved game; a high score typed with an umlaut on a German
 // layout that is still in the table after a reload; the share of the main
 // thread a waiting page takes; at phone size, a game started, moved and
-// ended from the touch key pad and a name typed on the phone's keyboard.
+// ended from the touch key pad and a name typed on the phone's keyboard;
+// the pointer captured in mouse mode.
 // Prints the measurements.
 //   node browser_test.js NATIVE_BINARY DATA_DIR PAGE_DIR WORK_DIR
 'use strict';
@@ -254,13 +255,35 @@ async function touch(browser, url, native) {
   await context.close();
 }
 
+// Mouse mode: a click captures the pointer; a move of 32 pixels moves the
+// cursor frame one cell, as a 32-pixel move does in the native window.
+async function mouse(browser, url, native) {
+  const context = await browser.createIncognitoBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1280, height: 800 });
+  await page.goto(url);
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 10000 });
+  await press(page, '2', '1');
+  await sleep(1200);
+  await press(page, 'x');
+  await sleep(1500);
+  await page.mouse.click(640, 400);
+  await sleep(300);
+  if (!await page.evaluate(() => document.pointerLockElement === Module.talvoro.canvas))
+    throw new Error('the click did not capture the pointer');
+  await page.mouse.move(672, 400);
+  await expectScreen(page, native.mouse, 'a mouse move', Countdown);
+  await context.close();
+}
+
 (async () => {
   fs.rmSync(workDir, { recursive: true, force: true });
   fs.mkdirSync(workDir, { recursive: true });
   const native = nativeSnapshots('game', [
     '50 snap dialog\n100 key 2\n200 key 2\n1500 key x\n3000 key right\n3500 snap move\n4000 key enter\n' +
     '5500 snap jump\n5600 key s\n6000 key esc\n8000 key esc\n',
-    '100 key 2\n200 key 2\n1500 key x\n3000 key l\n4000 snap loaded\n5000 key esc\n7000 key esc\n'], null);
+    '100 key 2\n200 key 2\n1500 key x\n3000 key l\n4000 snap loaded\n5000 key esc\n7000 key esc\n',
+    '100 key 2\n200 key 1\n1500 key x\n3000 mouse move 32 0\n3500 snap mouse\n4000 key esc\n6000 key esc\n'], null);
 
   const server = spawn(process.execPath, [path.join(__dirname, '../../scripts/serve_web.js'), pageDir, '0']);
   const url = await new Promise((resolve, reject) => {
@@ -274,7 +297,7 @@ async function touch(browser, url, native) {
            '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`],
   });
   let failed = 0;
-  for (const [name, test] of [['play, save, reload', playSaveReload], ['touch key pad', touch]]) {
+  for (const [name, test] of [['play, save, reload', playSaveReload], ['touch key pad', touch], ['mouse mode', mouse]]) {
     const started = Date.now();
     try {
       await test(browser, url, native);
