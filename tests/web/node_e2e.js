@@ -1,7 +1,7 @@
 // Plays every end-to-end script of the native suite through the native
 // program and through the Node build, and requires the same exit code,
-// the same trace, the same snapshots (pixel for pixel) and the same
-// high-score file from both.
+// the same trace, the same snapshots (pixel for pixel), the same sound
+// (the --wav file, sample for sample) and the same files from both.
 //   node node_e2e.js NATIVE_BINARY NODE_BUILD_JS SCRIPTS_TOOL DATA_DIR WORK_DIR
 'use strict';
 const fs = require('fs');
@@ -21,7 +21,7 @@ function run(kind, name) {
   for (const file of fs.readdirSync(dataDir)) fs.copyFileSync(path.join(dataDir, file), path.join(dir, file));
   const table = path.join(scriptsDir, name + '.HISCORE.DAT');
   if (fs.existsSync(table)) fs.copyFileSync(table, path.join(dir, 'HISCORE.DAT'));
-  const args = ['--headless', '--input', path.join(scriptsDir, name + '.txt'), '--trace', 'trace.txt', '--snapshots', '.'];
+  const args = ['--headless', '--input', path.join(scriptsDir, name + '.txt'), '--trace', 'trace.txt', '--snapshots', '.', '--wav', 'sound.wav'];
   const [program, programArgs] = kind === 'native' ? [nativeBinary, args] : [process.execPath, ['--no-experimental-fetch', nodeBuild, ...args]];
   return new Promise(resolve => {
     execFile(program, programArgs, { cwd: dir, maxBuffer: 1 << 24 }, error => resolve({ dir, code: error ? error.code : 0 }));
@@ -32,7 +32,7 @@ function compare(name, native, node) {
   const faults = [];
   if (native.code !== node.code) faults.push(`exit code ${node.code}, native ${native.code}`);
   const read = (r, f) => fs.existsSync(path.join(r.dir, f)) ? fs.readFileSync(path.join(r.dir, f)) : null;
-  for (const file of ['trace.txt', 'HISCORE.DAT', 'Savegame.dat']) {
+  for (const file of ['trace.txt', 'sound.wav', 'HISCORE.DAT', 'Savegame.dat']) {
     const a = read(native, file), b = read(node, file);
     if ((a === null) !== (b === null) || (a && !a.equals(b))) faults.push(`${file} differs`);
   }
@@ -60,7 +60,7 @@ function compare(name, native, node) {
       failed++;
       console.log(`FAIL ${name} (${seconds} s): ${faults.join('; ')}`);
     } else {
-      console.log(`ok   ${name}: same exit code (${native.code}), trace and ${shots} snapshots (${seconds} s)`);
+      console.log(`ok   ${name}: same exit code (${native.code}), trace, sound and ${shots} snapshots (${seconds} s)`);
     }
   }
   if (names.length === 0) failed++;
