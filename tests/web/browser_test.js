@@ -191,6 +191,7 @@ async function playSaveReload(browser, url, native) {
   // A reload: the saved game loads.
   await page.reload();
   await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 10000 });
+  results.reloadToDialogMs = Math.round(await page.evaluate(() => Module.talvoro.firstPresent));
   await press(page, '2', '2');
   await sleep(1200);
   await press(page, 'x');
