@@ -6,7 +6,7 @@
 // layout that is still in the table after a reload; the share of the main
 // thread a waiting page takes; at phone size, a game started, moved and
 // ended from the touch key pad and a name typed on the phone's keyboard;
-// the pointer captured in mouse mode.
+// the pointer captured in mouse mode; Alt+Enter for fullscreen.
 // Prints the measurements.
 //   node browser_test.js NATIVE_BINARY DATA_DIR PAGE_DIR WORK_DIR
 'use strict';
@@ -274,6 +274,11 @@ async function mouse(browser, url, native) {
     throw new Error('the click did not capture the pointer');
   await page.mouse.move(672, 400);
   await expectScreen(page, native.mouse, 'a mouse move', Countdown);
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('Enter');
+  await page.keyboard.up('Alt');
+  await sleep(300);
+  if (!await page.evaluate(() => !!document.fullscreenElement)) throw new Error('Alt+Enter did not go fullscreen');
   await context.close();
 }
 

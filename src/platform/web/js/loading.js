@@ -4,17 +4,20 @@
 (function () {
   const self = Module.talvoro;
   const bar = document.getElementById('progress');
+  const text = document.querySelector('#loading p');
   const loaded = { wasm: 0, data: 0 }, total = { wasm: 0, data: 0 };
+  let sizeUnknown = false;   // a compressed transfer names only its compressed length
 
   function show() {
-    const all = total.wasm + total.data;
-    // A compressed transfer names its compressed length: never past full.
-    if (all > 0) bar.value = Math.min(1, (loaded.wasm + loaded.data) / all);
+    const all = total.wasm + total.data, got = loaded.wasm + loaded.data;
+    if (!sizeUnknown && all > 0) bar.value = Math.min(1, got / all);
+    else bar.removeAttribute('value');   // the bar just moves
+    text.textContent = `Loading Talvoro… ${Math.round(got / 1024)} KB`;
   }
 
   // Emscripten reports the data package as "... (loaded/total)".
-  Module.setStatus = function (text) {
-    const counts = /\((\d+)\/(\d+)\)/.exec(text);
+  Module.setStatus = function (message) {
+    const counts = /\((\d+)\/(\d+)\)/.exec(message);
     if (counts) {
       loaded.data = +counts[1];
       total.data = +counts[2];
@@ -25,6 +28,7 @@
   Module.instantiateWasm = function (imports, done) {
     fetch('index.wasm').then(async response => {
       if (!response.ok) throw new Error('index.wasm: ' + response.status);
+      sizeUnknown = !!response.headers.get('Content-Encoding') || !response.headers.get('Content-Length');
       total.wasm = +response.headers.get('Content-Length') || 0;
       const reader = response.body.getReader();
       const parts = [];

@@ -46,6 +46,11 @@ Module.talvoro = (function () {
     else document.documentElement.requestFullscreen().catch(() => {});
   };
   document.getElementById('fullscreen').addEventListener('click', self.toggleFullscreen);
+  // A clicked button gives the focus back, so that space and Enter go to
+  // the game and do not press the button again.
+  document.getElementById('controls').addEventListener('click', event => {
+    if (event.target.blur) event.target.blur();
+  });
 
   self.status = function (text) {
     document.getElementById('status').textContent = text;
