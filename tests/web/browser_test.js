@@ -1,5 +1,6 @@
 // The page in a real headless Chromium, driven by real key and touch
-// events: the dialog, a game started, a move, a jump and a save, each
+// events: the dialog, the title's tune scheduled in Web Audio with the
+// native program's tones and lengths, a game started, a move, a jump and a save, each
 // screen compared pixel for pixel with the native program's snapshot of
 // the same screen (only the countdown's digits excluded); a reload that
 // loads the saved game; a high score typed with an umlaut on a German
@@ -25,19 +26,21 @@ const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 // --- The native program's snapshots ----------------------------------------
 
 // Runs the scripts one after the other in one folder (the later ones find
-// the files the earlier ones wrote) and reads the snapshots.
+// the files the earlier ones wrote) and reads the snapshots and the first
+// script's trace.
 function nativeSnapshots(name, scripts, table) {
   const dir = path.join(workDir, 'native-' + name);
   fs.mkdirSync(dir, { recursive: true });
   for (const file of fs.readdirSync(dataDir)) fs.copyFileSync(path.join(dataDir, file), path.join(dir, file));
   if (table) fs.writeFileSync(path.join(dir, 'HISCORE.DAT'), table);
-  for (const script of scripts) {
+  for (const [n, script] of scripts.entries()) {
     fs.writeFileSync(path.join(dir, 'input.txt'), script);
     try {
-      execFileSync(nativeBinary, ['--headless', '--input', 'input.txt', '--snapshots', '.'], { cwd: dir, stdio: 'pipe' });
+      execFileSync(nativeBinary, ['--headless', '--input', 'input.txt', '--snapshots', '.', '--trace', `trace${n}.txt`],
+                   { cwd: dir, stdio: 'pipe' });
     } catch (error) { /* the script ends the program by running out: exit 3 */ }
   }
-  const shots = {};
+  const shots = { firstTrace: fs.readFileSync(path.join(dir, 'trace0.txt'), 'latin1') };
   for (const file of fs.readdirSync(dir).filter(f => f.endsWith('.png')))
     shots[file.slice(0, -4)] = readPng(fs.readFileSync(path.join(dir, file)));
   return shots;
@@ -81,6 +84,33 @@ async function expectScreen(page, snapshot, what, exclude, ms = 4000) {
   } while (Date.now() < end);
   await page.screenshot({ path: path.join(workDir, 'failed-' + what.replace(/\W+/g, '-') + '.png') });
   throw new Error(`${what}: the page never showed the native program's screen (${least} pixels differ at best)`);
+}
+
+// The tone changes of a native trace as [ms, hz], silence as 0 Hz.
+function tonesOfTrace(trace) {
+  const tones = [];
+  for (const line of trace.split('\n')) {
+    const m = /^(\d+) (tone (\d+)|silent)$/.exec(line);
+    if (m) tones.push([+m[1], m[3] ? +m[3] : 0]);
+  }
+  return tones;
+}
+
+// The page scheduled the native program's tones (those before `untilMs`,
+// as far as the page has got) in their order, each change
+// at its exact distance from the one before (to the sample) unless the
+// sound clock had to catch up with a game that fell behind (a busy machine).
+async function expectTones(page, trace, untilMs) {
+  const native = tonesOfTrace(trace).filter(tone => tone[0] < untilMs);
+  const scheduled = (await page.evaluate(() => Module.talvoro.audio.log)).slice(0, native.length);
+  if (scheduled.length < 20) throw new Error(`only ${scheduled.length} tone changes were scheduled`);
+  let exact = 0;
+  for (let i = 0; i < scheduled.length; i++) {
+    if (scheduled[i].hz !== native[i][1]) throw new Error(`tone change ${i} is ${scheduled[i].hz} Hz, native ${native[i][1]} Hz`);
+    if (i > 0 && Math.round((scheduled[i].at - scheduled[i - 1].at) * 48000) === (native[i][0] - native[i - 1][0]) * 48) exact++;
+  }
+  results.exactToneLengthsPercent = Math.round(100 * exact / (scheduled.length - 1));
+  if (exact < 0.9 * (scheduled.length - 1)) throw new Error(`only ${exact} of ${scheduled.length - 1} tone lengths were exact`);
 }
 
 async function press(page, ...keys) {
@@ -152,6 +182,7 @@ async function playSaveReload(browser, url, native) {
 
   await press(page, '2', '2');
   await sleep(1200);
+  await expectTones(page, native.firstTrace, 1500);   // the title's tune until the key
   await press(page, 'x');
   await sleep(1500);
   // Key to changed canvas, from the key event to the canvas drawn: space

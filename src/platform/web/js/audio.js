@@ -5,7 +5,7 @@
 Module.talvoro.audio = (function () {
   const Volume = 0.2;
   const Lead = 0.03;   // seconds: every change a little after its stamp, all alike
-  const self = { runs: 0, scheduled: 0, muted: false };
+  const self = { runs: 0, scheduled: 0, muted: false, log: [] };   // log: the latest changes, for the tests
   let context = null, oscillator = null, gate = null, master = null;
 
   function start() {
@@ -53,6 +53,8 @@ Module.talvoro.audio = (function () {
       gate.gain.setValueAtTime(0, at);
     }
     self.scheduled++;
+    self.log.push({ at: seconds, hz: hz });
+    if (self.log.length > 1000) self.log.shift();
   };
 
   self.setMuted = function (muted) {
