@@ -29,7 +29,7 @@ uint8_t Cp437FromUnicode(uint32_t codepoint)
 {
     if (codepoint >= 0x20 && codepoint < 0x7F)
         return static_cast<uint8_t>(codepoint);
-    if (codepoint == 0x1E9E)  // capital sharp s: the old set has only one
+    if (codepoint == 0x1E9E)  // capital sharp s: code page 437 has only one
         return 0xE1;
     for (int i = 0; i < 128; ++i)
         if (UpperHalf[i] != 0 && UpperHalf[i] == codepoint)
