@@ -1,14 +1,14 @@
 // Keyboard and mouse, mapped as in the desktop window: keys without a
 // character by their name, typed characters (umlauts too, from any
 // layout) by what they type. Keys the game takes never scroll the page.
+// The function keys stay the browser's (reload, fullscreen, help): the game
+// has no use for them.
 (function () {
   const self = Module.talvoro;
   const named = {
     Enter: [13, 0], Escape: [27, 0], Backspace: [8, 0], Tab: [9, 0],
     ArrowUp: [72, 1], ArrowDown: [80, 1], ArrowLeft: [75, 1], ArrowRight: [77, 1],
     Home: [71, 1], End: [79, 1], PageUp: [73, 1], PageDown: [81, 1], Insert: [82, 1], Delete: [83, 1],
-    F1: [59, 1], F2: [60, 1], F3: [61, 1], F4: [62, 1], F5: [63, 1],
-    F6: [64, 1], F7: [65, 1], F8: [66, 1], F9: [67, 1], F10: [68, 1],
   };
 
   function ready() { return typeof Module._web_key == 'function' && self.startedAt; }
