@@ -13,7 +13,6 @@ case "${1:-}" in
 esac
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
-build
 build_web
 
 if [ "${1:-}" = "--build" ]; then

@@ -42,6 +42,11 @@ build() {
 # into build-web/ from the native build's data files.
 build_web() {
     local dir="$WEB_BUILD_DIR"
+    # The levels and pictures come from the native build's data folder.
+    if [ ! -f "$BUILD_DIR/build.ninja" ]; then
+        cmake -S "$TALVORO_ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    fi
+    cmake --build "$BUILD_DIR" --target talvoro_data -- -j"$(nproc)"
     # Debian's emscripten finds its JavaScript modules there.
     export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
     if [ ! -f "$dir/build.ninja" ]; then

@@ -14,8 +14,8 @@ WEB_DIR="$TALVORO_ROOT/tests/web"
 if [ ! -d "$WEB_DIR/node_modules/puppeteer-core" ]; then
     (cd "$WEB_DIR" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 fi
-cmake --build "$BUILD_DIR" --target talvoro talvoro_data talvoro-e2e-scripts -- -j"$(nproc)"
 build_web
+cmake --build "$BUILD_DIR" --target talvoro talvoro-e2e-scripts -- -j"$(nproc)"
 
 WEB_BUILD="$WEB_BUILD_DIR"
 echo "== The Node build against the native program"
