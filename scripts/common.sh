@@ -3,6 +3,7 @@ set -euo pipefail
 
 TALVORO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${TALVORO_BUILD_DIR:-$TALVORO_ROOT/build}"
+WEB_BUILD_DIR="${TALVORO_WEB_BUILD_DIR:-$TALVORO_ROOT/build-web}"
 
 # Debian packages the build and the tests need.
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev libgtest-dev libxtst-dev)
@@ -13,6 +14,9 @@ HARDENING_PACKAGES=(clang libclang-rt-14-dev)
 # The Debian package (package.sh) and the checks of it and of the files a
 # desktop reads: dependencies, lintian, menu entry, AppStream, manual page.
 PACKAGE_PACKAGES=(dpkg-dev file lintian desktop-file-utils appstream groff-base man-db)
+# The browser build (web.sh) and its tests in headless Chromium.
+WEB_PACKAGES=(emscripten libstb-dev nodejs)
+WEB_TEST_PACKAGES=(chromium)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -55,4 +59,22 @@ build_game() {
         echo "The build failed; the lines above say why." >&2
         return 1
     }
+}
+
+# The browser build: the page and the Node program, made with emscripten
+# into build-web/ from the native build's data files.
+build_web() {
+    local dir="$WEB_BUILD_DIR"
+    # The levels and pictures come from the native build's data folder.
+    configure
+    cmake --build "$BUILD_DIR" --target talvoro_data -- -j"$(nproc)"
+    # Debian's emscripten finds its JavaScript modules there.
+    export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+    if [ ! -f "$dir/build.ninja" ]; then
+        local launcher=()
+        command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+        emcmake cmake -S "$TALVORO_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+            -DTALVORO_DATA_DIR="$BUILD_DIR/data" "${launcher[@]}" >/dev/null
+    fi
+    cmake --build "$dir" -- -j"$(nproc)"
 }

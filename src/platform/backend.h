@@ -47,4 +47,5 @@ public:
 };
 
 std::unique_ptr<Backend> MakeHeadlessBackend(const PlatformOptions& options);
-std::unique_ptr<Backend> MakeSdlBackend(const PlatformOptions& options);
+// The window of this build: SDL on the desktop, the page in a browser.
+std::unique_ptr<Backend> MakeWindowBackend(const PlatformOptions& options);

@@ -168,7 +168,7 @@ bool PlatformStart(const PlatformOptions& options, std::string& error)
     if (!OpenOutputs(options, error))
         return false;
     DisplaySetText();
-    core.backend = options.headless ? MakeHeadlessBackend(core.options) : MakeSdlBackend(core.options);
+    core.backend = options.headless ? MakeHeadlessBackend(core.options) : MakeWindowBackend(core.options);
     if (!core.backend) {
         error = "cannot open the window";
         return false;

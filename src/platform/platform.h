@@ -3,8 +3,9 @@
 // 80 x 25 text screen, the mouse driver, and the graphics display that the
 // screen code draws into. Game code includes this header and never SDL.
 //
-// Two backends provide it: a real SDL2 window with audio, and a headless
-// one on a virtual clock driven by an input script (tests, automation).
+// Three backends provide it: a real SDL2 window with audio, a page in the
+// browser (platform/web), and a headless one on a virtual clock driven by
+// an input script (tests, automation).
 #pragma once
 
 #include <cstdint>

@@ -34,23 +34,23 @@ struct Clock {
     int64_t firstSample = 0;  // stamp of logical 0
 };
 
-Clock clock;
+Clock soundClock;
 
-int64_t Stamp() { return clock.firstSample + clock.logicalUs * SoundRate / 1000000; }
+int64_t Stamp() { return soundClock.firstSample + soundClock.logicalUs * SoundRate / 1000000; }
 
 // A game that returns a little late from a wait keeps its rhythm; one that
 // has fallen behind the device jumps ahead to it.
 void CatchUp(int64_t nowUs)
 {
-    const double wanted = clock.device.At(nowUs) + LatencySamples;
+    const double wanted = soundClock.device.At(nowUs) + LatencySamples;
     const double behind = wanted - static_cast<double>(Stamp());
     if (behind > SlackSamples)
-        clock.logicalUs += std::llround(std::ceil(behind / NominalRate));
+        soundClock.logicalUs += std::llround(std::ceil(behind / NominalRate));
 }
 
 void FitRate(int64_t nowUs, int64_t rendered)
 {
-    Device& d = clock.device;
+    Device& d = soundClock.device;
     if (nowUs - d.startUs < RateBaselineUs)
         return;
     const double here = d.At(nowUs);
@@ -63,17 +63,17 @@ void FitRate(int64_t nowUs, int64_t rendered)
 
 void SoundClockReset(int64_t nowUs, int64_t rendered)
 {
-    clock = Clock{};
-    clock.device.startUs = nowUs;
-    clock.device.startRendered = rendered;
-    clock.device.offset = static_cast<double>(rendered);
-    clock.device.lastSeenUs = nowUs;
-    clock.firstSample = rendered + static_cast<int64_t>(LatencySamples);
+    soundClock = Clock{};
+    soundClock.device.startUs = nowUs;
+    soundClock.device.startRendered = rendered;
+    soundClock.device.offset = static_cast<double>(rendered);
+    soundClock.device.lastSeenUs = nowUs;
+    soundClock.firstSample = rendered + static_cast<int64_t>(LatencySamples);
 }
 
 void SoundClockSteer(int64_t nowUs, int64_t rendered)
 {
-    Device& d = clock.device;
+    Device& d = soundClock.device;
     FitRate(nowUs, rendered);
     const double above = static_cast<double>(rendered) - d.At(nowUs);
     const double letDown = EnvelopeDecay * static_cast<double>(nowUs - d.lastSeenUs);
@@ -90,6 +90,6 @@ int64_t SoundClockToneStamp(int64_t nowUs)
 int64_t SoundClockDelay(int64_t nowUs, uint16_t ms)
 {
     CatchUp(nowUs);
-    clock.logicalUs += int64_t{ms} * 1000;
-    return clock.device.When(static_cast<double>(Stamp()) - LatencySamples);
+    soundClock.logicalUs += int64_t{ms} * 1000;
+    return soundClock.device.When(static_cast<double>(Stamp()) - LatencySamples);
 }

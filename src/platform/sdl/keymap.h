@@ -4,8 +4,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
-#include <vector>
+
+#include "platform/cp437.h"
 
 struct KeyCode {
     uint8_t code = 0;
@@ -16,10 +16,3 @@ struct KeyCode {
 // whose character arrives as text input instead (letters, digits, signs)
 // and for keys the game has no code for.
 bool TranslateKeyDown(int32_t sdlKey, uint16_t sdlMod, KeyCode& out);
-
-// Code page 437 code of a Unicode character, or 0 when it has none.
-uint8_t Cp437FromUnicode(uint32_t codepoint);
-
-// The code page 437 codes of typed UTF-8 text; characters without a code
-// are dropped.
-std::vector<uint8_t> Cp437FromUtf8(std::string_view text);

@@ -262,7 +262,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeSdlBackend(const PlatformOptions& options)
+std::unique_ptr<Backend> MakeWindowBackend(const PlatformOptions& options)
 {
     auto backend = std::make_unique<SdlBackend>(options);
     if (!backend->Open())

@@ -1,0 +1,69 @@
+// The speaker: one square-wave oscillator (band-limited by the browser)
+// behind a gain that switches it on and off, both set at the exact times
+// the game's sound clock stamped. The context starts at the first key or
+// tap, as browsers require.
+Module.talvoro.audio = (function () {
+  const Volume = 0.2;
+  const Lead = 0.03;   // seconds: every change a little after its stamp, all alike
+  const self = { runs: 0, scheduled: 0, muted: false, log: [] };   // log: the latest changes, for the tests
+  let context = null, oscillator = null, gate = null, master = null;
+
+  function start() {
+    if (context) {
+      if (context.state !== 'running') context.resume();
+      return;
+    }
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    context = new Context({ latencyHint: 'interactive' });
+    oscillator = context.createOscillator();
+    oscillator.type = 'square';
+    gate = context.createGain();
+    gate.gain.value = 0;
+    master = context.createGain();
+    master.gain.value = self.muted ? 0 : Volume;
+    oscillator.connect(gate).connect(master).connect(context.destination);
+    oscillator.start();
+    let running = false;
+    const counted = () => {
+      if (context.state === 'running' && !running) self.runs++;
+      running = context.state === 'running';
+    };
+    context.onstatechange = counted;
+    counted();
+    context.resume();
+  }
+  for (const type of ['keydown', 'pointerdown', 'touchstart'])
+    window.addEventListener(type, start, { capture: true });
+
+  self.open = function (mute) { if (mute) self.setMuted(true); };
+  self.close = function () { if (context) context.close(); };
+
+  self.rendered = function (rate) {
+    return context && context.state === 'running' ? context.currentTime * rate : -1;
+  };
+
+  self.tone = function (seconds, hz) {
+    if (!context || context.state !== 'running') return;
+    const at = Math.max(seconds + Lead, context.currentTime);
+    if (hz > 0) {
+      oscillator.frequency.setValueAtTime(hz, at);
+      gate.gain.setValueAtTime(1, at);
+    } else {
+      gate.gain.setValueAtTime(0, at);
+    }
+    self.scheduled++;
+    self.log.push({ at: seconds, hz: hz });
+    if (self.log.length > 1000) self.log.shift();
+  };
+
+  self.setMuted = function (muted) {
+    self.muted = muted;
+    if (master) master.gain.value = muted ? 0 : Volume;
+    const button = document.getElementById('mute');
+    button.textContent = muted ? 'Sound off' : 'Sound on';
+    button.setAttribute('aria-pressed', String(muted));
+  };
+  document.getElementById('mute').addEventListener('click', () => self.setMuted(!self.muted));
+  return self;
+})();

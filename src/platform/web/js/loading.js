@@ -1,0 +1,53 @@
+// (Emscripten's minifier takes no destructuring: none is used here.)
+// Progress while the page loads: the WebAssembly module and the data
+// package, fetched with a running count of their bytes.
+(function () {
+  const self = Module.talvoro;
+  const bar = document.getElementById('progress');
+  const text = document.querySelector('#loading p');
+  const loaded = { wasm: 0, data: 0 }, total = { wasm: 0, data: 0 };
+  let sizeUnknown = false;   // a compressed transfer names only its compressed length
+
+  function show() {
+    const all = total.wasm + total.data, got = loaded.wasm + loaded.data;
+    if (!sizeUnknown && all > 0) bar.value = Math.min(1, got / all);
+    else bar.removeAttribute('value');   // the bar just moves
+    text.textContent = `Loading Talvoro… ${Math.round(got / 1024)} KB`;
+  }
+
+  // Emscripten reports the data package as "... (loaded/total)".
+  Module.setStatus = function (message) {
+    const counts = /\((\d+)\/(\d+)\)/.exec(message);
+    if (counts) {
+      loaded.data = +counts[1];
+      total.data = +counts[2];
+      show();
+    }
+  };
+
+  Module.instantiateWasm = function (imports, done) {
+    fetch('index.wasm').then(async response => {
+      if (!response.ok) throw new Error('index.wasm: ' + response.status);
+      sizeUnknown = !!response.headers.get('Content-Encoding') || !response.headers.get('Content-Length');
+      total.wasm = +response.headers.get('Content-Length') || 0;
+      const reader = response.body.getReader();
+      const parts = [];
+      for (;;) {
+        const chunk = await reader.read();
+        if (chunk.done) break;
+        parts.push(chunk.value);
+        loaded.wasm += chunk.value.length;
+        show();
+      }
+      const bytes = new Uint8Array(loaded.wasm);
+      let at = 0;
+      for (const part of parts) { bytes.set(part, at); at += part.length; }
+      return WebAssembly.instantiate(bytes, imports);
+    }).then(result => done(result.instance, result.module))
+      .catch(error => self.status('The game could not be loaded: ' + error));
+    return {};
+  };
+
+  Module.onAbort = what => self.status('The game stopped: ' + what);
+  Module.print = text => console.log(text);
+})();

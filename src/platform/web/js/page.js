@@ -1,0 +1,78 @@
+// The page around the game: the canvas in its 4:3 letterboxed place, the
+// buttons, and the status line. The other scripts add to Module.talvoro.
+var Module = typeof Module != 'undefined' ? Module : {};
+Module.talvoro = (function () {
+  const canvas = document.getElementById('screen');
+  const stage = document.getElementById('stage');
+  const context = canvas.getContext('2d', { alpha: false });
+  const self = {
+    canvas: canvas,
+    presents: 0,       // for the tests: canvases drawn so far, and when
+    lastPresent: 0,
+  };
+
+  // The largest 4:3 area in the stage, in device pixels, so the game's own
+  // scaler (crisp at whole multiples) decides every pixel.
+  function fit() {
+    const ratio = window.devicePixelRatio || 1;
+    const w = stage.clientWidth, h = stage.clientHeight;
+    let cw = w, ch = Math.floor(w * 3 / 4);
+    if (ch > h) { ch = h; cw = Math.floor(h * 4 / 3); }
+    canvas.style.width = cw + 'px';
+    canvas.style.height = ch + 'px';
+    const pw = Math.max(1, Math.round(cw * ratio)), ph = Math.max(1, Math.round(ch * ratio));
+    if (canvas.width !== pw || canvas.height !== ph) {
+      canvas.width = pw;
+      canvas.height = ph;
+      if (self.wake) self.wake();
+    }
+  }
+  new ResizeObserver(fit).observe(stage);
+  window.addEventListener('resize', fit);
+  fit();
+
+  self.canvasWidth = () => canvas.width;
+  self.canvasHeight = () => canvas.height;
+  self.putPixels = function (pointer, width, height) {
+    const bytes = new Uint8ClampedArray(HEAPU8.buffer, pointer, width * height * 4);
+    context.putImageData(new ImageData(bytes, width, height), 0, 0);
+    self.presents++;
+    self.lastPresent = performance.now();
+    if (!self.firstPresent) self.firstPresent = self.lastPresent;   // after navigation start
+  };
+
+  self.toggleFullscreen = function () {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else document.documentElement.requestFullscreen().catch(() => {});
+  };
+  document.getElementById('fullscreen').addEventListener('click', self.toggleFullscreen);
+  // A clicked button gives the focus back, so that space and Enter go to
+  // the game and do not press the button again.
+  document.getElementById('controls').addEventListener('click', event => {
+    if (event.target.blur) event.target.blur();
+  });
+
+  self.status = function (text) {
+    document.getElementById('status').textContent = text;
+  };
+  self.started = function () {
+    document.body.classList.add('running');
+    self.startedAt = performance.now();
+  };
+
+  // The program ended (Esc on the title, or a run-time error): say so, and
+  // let the next key or tap start it again.
+  let lastError = '';
+  Module.printErr = text => { console.warn(text); lastError = lastError ? lastError + ' ' + text : text; };
+  self.ended = function (code) {
+    self.startedAt = 0;
+    document.body.classList.add('ended');
+    self.status(code === 0 ? 'Talvoro has ended. Press a key or tap to play again.'
+      : `Talvoro stopped: ${lastError || 'error ' + code}. Press a key or tap to start again.`);
+    setTimeout(() => {
+      for (const type of ['keydown', 'pointerdown'])
+        window.addEventListener(type, () => location.reload(), { once: true });
+    }, 500);
+  };
+  return self;
+})();

@@ -1,0 +1,5 @@
+// Under Node there is no window: the Node build runs headless only
+// (--headless --input FILE), like the native program in the tests.
+#include "platform/backend.h"
+
+std::unique_ptr<Backend> MakeWindowBackend(const PlatformOptions&) { return nullptr; }

@@ -1,0 +1,351 @@
+// The page in a real headless Chromium, driven by real key and touch
+// events: the dialog, the title's tune scheduled in Web Audio with the
+// native program's tones and lengths, a game started, a move, a jump and a save, each
+// screen compared pixel for pixel with the native program's snapshot of
+// the same screen (only the countdown's digits excluded); a reload that
+// loads the saved game; a high score typed with an umlaut on a German
+// layout that is still in the table after a reload; the share of the main
+// thread a waiting page takes; at phone size, a game started, moved and
+// ended from the touch key pad and a name typed on the phone's keyboard;
+// the pointer captured in mouse mode; Alt+Enter for fullscreen.
+// Prints the measurements.
+//   node browser_test.js NATIVE_BINARY DATA_DIR PAGE_DIR WORK_DIR
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const { execFileSync, spawn } = require('child_process');
+const puppeteer = require('puppeteer-core');
+const { readPng } = require('./png');
+
+const [nativeBinary, dataDir, pageDir, workDir] = process.argv.slice(2).map(p => path.resolve(p));
+const FrameMs = 1000 / 60;
+// The countdown's digits on the EGA play screen: they tick with real time.
+const Countdown = { x0: 46, y0: 98, x1: 104, y1: 118 };
+const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
+
+// --- The native program's snapshots ----------------------------------------
+
+// Runs the scripts one after the other in one folder (the later ones find
+// the files the earlier ones wrote) and reads the snapshots and the first
+// script's trace.
+function nativeSnapshots(name, scripts, table) {
+  const dir = path.join(workDir, 'native-' + name);
+  fs.mkdirSync(dir, { recursive: true });
+  for (const file of fs.readdirSync(dataDir)) fs.copyFileSync(path.join(dataDir, file), path.join(dir, file));
+  if (table) fs.writeFileSync(path.join(dir, 'HISCORE.DAT'), table);
+  for (const [n, script] of scripts.entries()) {
+    fs.writeFileSync(path.join(dir, 'input.txt'), script);
+    try {
+      execFileSync(nativeBinary, ['--headless', '--input', 'input.txt', '--snapshots', '.', '--trace', `trace${n}.txt`],
+                   { cwd: dir, stdio: 'pipe' });
+    } catch (error) { /* the script ends the program by running out: exit 3 */ }
+  }
+  const shots = { firstTrace: fs.readFileSync(path.join(dir, 'trace0.txt'), 'latin1') };
+  for (const file of fs.readdirSync(dir).filter(f => f.endsWith('.png')))
+    shots[file.slice(0, -4)] = readPng(fs.readFileSync(path.join(dir, file)));
+  return shots;
+}
+
+// --- The page --------------------------------------------------------------
+
+// How many pixels of the screen the game shows (read through the page's
+// test hook) differ from the expected one given to the page before, outside
+// `exclude`; counted in the page, so that a poll is quick.
+async function differences(page, exclude) {
+  return page.evaluate(exclude => {
+    const expected = window.expectedScreen;
+    const at = Module._web_shown_image() >> 2;
+    if (HEAPU32[at - 2] !== expected.width || HEAPU32[at - 1] !== expected.height) return -1;
+    let count = 0;
+    for (let y = 0; y < expected.height; y++) {
+      for (let x = 0; x < expected.width; x++) {
+        if (exclude && x >= exclude.x0 && x <= exclude.x1 && y >= exclude.y0 && y <= exclude.y1) continue;
+        const p = HEAPU32[at + y * expected.width + x], i = (y * expected.width + x) * 3;
+        if ((p >> 16 & 255) !== expected.rgb[i] || (p >> 8 & 255) !== expected.rgb[i + 1] || (p & 255) !== expected.rgb[i + 2]) count++;
+      }
+    }
+    return count;
+  }, exclude);
+}
+
+// Waits (up to `ms`) until the page shows the snapshot's screen.
+async function expectScreen(page, snapshot, what, exclude, ms = 4000) {
+  await page.evaluate((width, height, base64) => {
+    const rgb = Uint8Array.from(atob(base64), c => c.charCodeAt(0));
+    window.expectedScreen = { width, height, rgb };
+  }, snapshot.width, snapshot.height, snapshot.rgb.toString('base64'));
+  const end = Date.now() + ms;
+  let least = Infinity;
+  do {
+    const count = await differences(page, exclude);
+    if (count === 0) return;
+    if (count > 0) least = Math.min(least, count);
+    await sleep(100);
+  } while (Date.now() < end);
+  await page.screenshot({ path: path.join(workDir, 'failed-' + what.replace(/\W+/g, '-') + '.png') });
+  throw new Error(`${what}: the page never showed the native program's screen (${least} pixels differ at best)`);
+}
+
+// The tone changes of a native trace as [ms, hz], silence as 0 Hz.
+function tonesOfTrace(trace) {
+  const tones = [];
+  for (const line of trace.split('\n')) {
+    const m = /^(\d+) (tone (\d+)|silent)$/.exec(line);
+    if (m) tones.push([+m[1], m[3] ? +m[3] : 0]);
+  }
+  return tones;
+}
+
+// The page scheduled the native program's tones (those before `untilMs`,
+// as far as the page has got) in their order, each change
+// at its exact distance from the one before (to the sample) unless the
+// sound clock had to catch up with a game that fell behind (a busy machine).
+async function expectTones(page, trace, untilMs) {
+  const native = tonesOfTrace(trace).filter(tone => tone[0] < untilMs);
+  const scheduled = (await page.evaluate(() => Module.talvoro.audio.log)).slice(0, native.length);
+  if (scheduled.length < 20) throw new Error(`only ${scheduled.length} tone changes were scheduled`);
+  let exact = 0;
+  for (let i = 0; i < scheduled.length; i++) {
+    if (scheduled[i].hz !== native[i][1]) throw new Error(`tone change ${i} is ${scheduled[i].hz} Hz, native ${native[i][1]} Hz`);
+    if (i > 0 && Math.round((scheduled[i].at - scheduled[i - 1].at) * 48000) === (native[i][0] - native[i - 1][0]) * 48) exact++;
+  }
+  results.exactToneLengthsPercent = Math.round(100 * exact / (scheduled.length - 1));
+  if (exact < 0.9 * (scheduled.length - 1)) throw new Error(`only ${exact} of ${scheduled.length - 1} tone lengths were exact`);
+}
+
+async function press(page, ...keys) {
+  for (const key of keys) {
+    await page.keyboard.press(key);
+    await sleep(120);
+  }
+}
+
+// A key of a German layout, as the browser reports it (ü sits where [ is).
+async function pressGerman(client, key, code) {
+  for (const type of ['keyDown', 'keyUp'])
+    await client.send('Input.dispatchKeyEvent', { type, key, code, text: type === 'keyDown' ? key : undefined });
+  await sleep(120);
+}
+
+async function storedFiles(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const request = indexedDB.open('talvoro', 1);
+    request.onsuccess = () => {
+      const files = {};
+      const cursor = request.result.transaction('files').objectStore('files').openCursor();
+      cursor.onsuccess = () => {
+        const c = cursor.result;
+        if (!c) return resolve(files);
+        files[c.key] = Array.from(c.value);
+        c.continue();
+      };
+    };
+    request.onerror = () => reject(request.error);
+  }));
+}
+
+async function settled(page) {
+  await page.waitForFunction(() => Module.talvoro.storage.settled(), { timeout: 5000 });
+}
+
+async function open(browser, url, viewport) {
+  const page = await browser.newPage();
+  page.on('pageerror', error => { throw new Error('page error: ' + error.message); });
+  if (viewport) await page.setViewport(viewport);
+  await page.goto(url);
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 10000 });
+  return page;
+}
+
+// --- The cases -----------------------------------------------------------
+
+const results = {};
+
+async function playSaveReload(browser, url, native) {
+  const page = await open(browser, url, { width: 1280, height: 800 });
+  results.navigationToDialogMs = Math.round(await page.evaluate(() => Module.talvoro.firstPresent));
+  results.transferKB = Math.round(await page.evaluate(() => performance.getEntriesByType('navigation')
+    .concat(performance.getEntriesByType('resource')).reduce((sum, e) => sum + e.transferSize, 0)) / 1024);
+  await expectScreen(page, native.dialog, 'the dialog');
+
+  // The waiting page: the dialog waits for a key.
+  const client = await page.target().createCDPSession();
+  await client.send('Performance.enable');
+  const metric = (m, name) => m.metrics.find(x => x.name === name).value;
+  const before = await client.send('Performance.getMetrics');
+  await sleep(5000);
+  const after = await client.send('Performance.getMetrics');
+  const busy = metric(after, 'TaskDuration') - metric(before, 'TaskDuration');
+  const wall = metric(after, 'Timestamp') - metric(before, 'Timestamp');
+  results.waitingMainThreadPercent = +(100 * busy / wall).toFixed(2);
+  if (results.waitingMainThreadPercent >= 1) throw new Error(`the waiting page is busy ${results.waitingMainThreadPercent} % of the time`);
+
+  await press(page, '2', '2');
+  await sleep(1200);
+  await expectTones(page, native.firstTrace, 1500);   // the title's tune until the key
+  await press(page, 'x');
+  await sleep(1500);
+  // Key to changed canvas, from the key event to the canvas drawn: space
+  // steps the highlight between the two targets of the 3-ball at column 1,
+  // row 3 with no sound before it (an arrow key clicks first).
+  await press(page, 'ArrowDown', 'ArrowDown');
+  await sleep(500);
+  const delays = [];
+  for (let i = 0; i < 7; i++) {
+    const presents = await page.evaluate(() => {
+      window.addEventListener('keydown', event => { Module.talvoro.keyAt = event.timeStamp; }, { capture: true, once: true });
+      return Module.talvoro.presents;
+    });
+    await page.keyboard.press('Space');
+    await page.waitForFunction(n => Module.talvoro.presents > n, { timeout: 2000 }, presents);
+    delays.push(await page.evaluate(() => Module.talvoro.lastPresent - Module.talvoro.keyAt));
+    await sleep(150);
+  }
+  delays.sort((a, b) => a - b);
+  results.keyToCanvasMs = { median: +delays[3].toFixed(1), worst: +delays[6].toFixed(1) };
+  if (delays[3] > FrameMs) throw new Error(`the canvas changed ${delays[3]} ms after the key`);
+  await press(page, 'ArrowUp', 'ArrowUp', 'ArrowRight');
+  await expectScreen(page, native.move, 'after a move', Countdown);
+  const audio = await page.evaluate(() => ({ scheduled: Module.talvoro.audio.scheduled, runs: Module.talvoro.audio.runs }));
+  results.tonesScheduled = audio.scheduled;
+  if (audio.runs < 1 || audio.scheduled < 10) throw new Error(`the sound did not play: ${JSON.stringify(audio)}`);
+
+  await press(page, 'Enter');
+  await expectScreen(page, native.jump, 'after the jump', Countdown);
+  await press(page, 's');
+  await sleep(500);
+  await settled(page);
+  const saved = await storedFiles(page);
+  if (!saved['Savegame.dat'] || saved['Savegame.dat'].length === 0) throw new Error('the saved game was not kept');
+  await page.screenshot({ path: path.join(workDir, 'desktop.png') });
+
+  // A reload: the saved game loads.
+  await page.reload();
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 10000 });
+  results.reloadToDialogMs = Math.round(await page.evaluate(() => Module.talvoro.firstPresent));
+  await press(page, '2', '2');
+  await sleep(1200);
+  await press(page, 'x');
+  await sleep(1500);
+  await press(page, 'l');
+  await expectScreen(page, native.loaded, 'the loaded game', Countdown);
+
+  // Esc ends the game; 5 points take place 1: a name with an umlaut.
+  await press(page, 'Escape');
+  await sleep(4500);
+  await pressGerman(client, 'J', 'KeyJ');
+  await pressGerman(client, 'ü', 'BracketLeft');
+  for (const c of 'rgen') await pressGerman(client, c, 'Key' + c.toUpperCase());
+  await press(page, 'Enter');
+  await sleep(500);
+  await settled(page);
+
+  await page.reload();
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 10000 });
+  const table = Buffer.from(await page.evaluate(() => Array.from(FS.readFile('/game/HISCORE.DAT'))));
+  if (!table.includes(Buffer.from('J\x81rgen', 'latin1'))) throw new Error('the name is not in the kept table');
+  const title = nativeSnapshots('table', ['10 key 2\n20 key 2\n16000 snap table\n16100 key esc\n'], table);
+  await press(page, '2', '2');
+  await expectScreen(page, title.table, 'the table on the title after a reload', null, 25000);
+  await page.close();
+}
+
+async function touch(browser, url, native) {
+  const context = await browser.createIncognitoBrowserContext();
+  const page = await context.newPage();
+  await page.emulate({
+    viewport: { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+    userAgent: 'Mozilla/5.0 (Linux; Android 14) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120 Mobile Safari/537.36',
+  });
+  await page.goto(url);
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 10000 });
+  if (!await page.evaluate(() => getComputedStyle(document.getElementById('pad')).display !== 'none'))
+    throw new Error('no key pad on a touch screen');
+  const tap = async (key, after = 150) => {
+    const box = await (await page.$(`#pad button[data-key="${key}"]`)).boundingBox();
+    await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+    await sleep(after);
+  };
+  await tap('2');
+  await tap('2', 1200);
+  await tap('Enter', 1500);
+  await tap('ArrowRight', 300);
+  await expectScreen(page, native.move, 'a move from the key pad', Countdown);
+  await page.screenshot({ path: path.join(workDir, 'phone.png') });
+  // A jump, the end of the game and a name typed on the phone's keyboard.
+  await tap('Enter', 1000);
+  await tap('Escape', 4500);
+  await tap('typing', 300);
+  if (!await page.evaluate(() => document.activeElement.id === 'typing')) throw new Error('no phone keyboard for the name');
+  await page.keyboard.sendCharacter('Müller');
+  await sleep(300);
+  await page.keyboard.press('Enter');
+  await sleep(500);
+  await settled(page);
+  const table = Buffer.from(await page.evaluate(() => Array.from(FS.readFile('/game/HISCORE.DAT'))));
+  if (!table.includes(Buffer.from('M\x81ller\r\n', 'latin1'))) throw new Error('the name typed by touch is not in the table');
+  await context.close();
+}
+
+// Mouse mode: a click captures the pointer; a move of 32 pixels moves the
+// cursor frame one cell, as a 32-pixel move does in the native window.
+async function mouse(browser, url, native) {
+  const context = await browser.createIncognitoBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1280, height: 800 });
+  await page.goto(url);
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 10000 });
+  await press(page, '2', '1');
+  await sleep(1200);
+  await press(page, 'x');
+  await sleep(1500);
+  await page.mouse.click(640, 400);
+  await sleep(300);
+  if (!await page.evaluate(() => document.pointerLockElement === Module.talvoro.canvas))
+    throw new Error('the click did not capture the pointer');
+  await page.mouse.move(672, 400);
+  await expectScreen(page, native.mouse, 'a mouse move', Countdown);
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('Enter');
+  await page.keyboard.up('Alt');
+  await sleep(300);
+  if (!await page.evaluate(() => !!document.fullscreenElement)) throw new Error('Alt+Enter did not go fullscreen');
+  await context.close();
+}
+
+(async () => {
+  fs.rmSync(workDir, { recursive: true, force: true });
+  fs.mkdirSync(workDir, { recursive: true });
+  const native = nativeSnapshots('game', [
+    '50 snap dialog\n100 key 2\n200 key 2\n1500 key x\n3000 key right\n3500 snap move\n4000 key enter\n' +
+    '5500 snap jump\n5600 key s\n6000 key esc\n8000 key esc\n',
+    '100 key 2\n200 key 2\n1500 key x\n3000 key l\n4000 snap loaded\n5000 key esc\n7000 key esc\n',
+    '100 key 2\n200 key 1\n1500 key x\n3000 mouse move 32 0\n3500 snap mouse\n4000 key esc\n6000 key esc\n'], null);
+
+  const server = spawn(process.execPath, [path.join(__dirname, '../../scripts/serve_web.js'), pageDir, '0']);
+  const url = await new Promise((resolve, reject) => {
+    server.stdout.on('data', data => { const m = /http:\S+/.exec(String(data)); if (m) resolve(m[0]); });
+    server.on('exit', () => reject(new Error('the server did not start')));
+  });
+  const profile = fs.mkdtempSync(path.join(workDir, 'profile-'));
+  const browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium', headless: 'new',
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`],
+  });
+  let failed = 0;
+  for (const [name, test] of [['play, save, reload', playSaveReload], ['touch key pad', touch], ['mouse mode', mouse]]) {
+    const started = Date.now();
+    try {
+      await test(browser, url, native);
+      console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+    } catch (error) {
+      failed++;
+      console.log(`FAIL ${name}: ${error.message}`);
+    }
+  }
+  await browser.close();
+  server.kill();
+  console.log('measurements ' + JSON.stringify(results));
+  process.exit(failed ? 1 : 0);
+})();

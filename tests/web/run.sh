@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The browser build's tests (a stage of ./test.sh, after the native build):
+# installs what they need (Debian's emscripten and chromium, puppeteer-core
+# from tests/web/package-lock.json, which downloads no browser), builds
+# build-web/, then
+#  - plays every end-to-end script through the native program and the
+#    Node build and compares traces and snapshots (node_e2e.js);
+#  - drives the page in headless Chromium (browser_test.js).
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
+
+ensure_packages "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
+command -v npm >/dev/null || ensure_packages npm
+WEB_DIR="$TALVORO_ROOT/tests/web"
+if [ ! -d "$WEB_DIR/node_modules/puppeteer-core" ]; then
+    (cd "$WEB_DIR" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+fi
+build_web
+cmake --build "$BUILD_DIR" --target talvoro talvoro-e2e-scripts -- -j"$(nproc)"
+
+WEB_BUILD="$WEB_BUILD_DIR"
+echo "== The Node build against the native program"
+node "$WEB_DIR/node_e2e.js" "$BUILD_DIR/talvoro" "$WEB_BUILD/talvoro-node.js" \
+    "$BUILD_DIR/tests/talvoro-e2e-scripts" "$BUILD_DIR/data" "$WEB_BUILD/test-node"
+echo "== The page in headless Chromium"
+node "$WEB_DIR/browser_test.js" "$BUILD_DIR/talvoro" "$BUILD_DIR/data" "$WEB_BUILD/page" "$WEB_BUILD/test-browser"
