@@ -1,7 +1,6 @@
 #include "platform/audio/wav_stream.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,10 +8,12 @@
 #include <cstring>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 #include <utility>
 
 #include "platform/audio/wav_writer.h"
 #include "platform/output_file.h"
+#include "shell/atomic_file.h"
 
 namespace {
 
@@ -21,16 +22,21 @@ constexpr size_t BufferBytes = 64 * 1024;
 
 // A file without a name: nothing is left behind, whatever happens. Next to
 // the recording first (the same disk, and not a memory-backed /tmp), else
-// in the temporary folder.
+// in the temporary folder; where there is no O_TMPFILE, a file made there
+// and unlinked at once.
 int OpenScratch(const std::string& path)
 {
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     int fd = open(parent.empty() ? "." : parent.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        std::error_code ec;
-        const std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
-        if (!ec)
-            fd = open(temp.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    std::error_code ec;
+    const std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
+    if (fd < 0 && !ec)
+        fd = open(temp.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0 && !ec) {
+        std::string name = (temp / "talvoro-wav-XXXXXX").string();
+        fd = mkstemp(name.data());
+        if (fd >= 0)
+            unlink(name.c_str());
     }
     return fd;
 }
@@ -118,27 +124,46 @@ void WavStream::Fail(const std::string& why)
     buffer_ = {};
 }
 
+// The scratch file copied in pieces into the all-or-nothing writer, so a
+// recording larger than memory never has to fit in it.
+bool WavStream::CopyOut(std::string& why)
+{
+    const std::string header = WavHeader(count_, rate_);
+    if (pwrite(fd_, header.data(), header.size(), 0) != static_cast<ssize_t>(header.size()) ||
+        lseek(fd_, 0, SEEK_SET) != 0) {
+        why = SystemError("writing the recording failed");
+        return false;
+    }
+    if (!OutputPathUsable(path_, why))
+        return false;
+    AtomicFileWriter out;
+    if (out.Open(path_, &why) != WriteResult::Written)
+        return false;
+    std::vector<char> chunk(BufferBytes);
+    for (;;) {
+        const ssize_t n = read(fd_, chunk.data(), chunk.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            why = SystemError("reading the recording back failed");
+            return false;
+        }
+        if (n == 0)
+            break;
+        if (!out.Write(std::string_view(chunk.data(), static_cast<size_t>(n))))
+            break;   // Commit says why
+    }
+    return out.Commit(&why) == WriteResult::Written;
+}
+
 bool WavStream::Finish(std::string& why)
 {
     if (fd_ < 0)
         Fail("the recording was already written");
     if (!Failed() && FlushBuffer()) {
-        const std::string header = WavHeader(count_, rate_);
-        const size_t size = HeaderBytes + static_cast<size_t>(count_) * 2;
-        if (pwrite(fd_, header.data(), header.size(), 0) != static_cast<ssize_t>(header.size())) {
-            Fail(SystemError("writing the recording failed"));
-        } else {
-            // The scratch file mapped, not read: it may be larger than memory.
-            void* map = mmap(nullptr, size, PROT_READ, MAP_SHARED, fd_, 0);
-            if (map == MAP_FAILED) {
-                Fail(SystemError("reading the recording back failed"));
-            } else {
-                std::string reason;
-                if (!WriteOutputFile(path_, std::string_view(static_cast<const char*>(map), size), reason))
-                    Fail(reason);
-                munmap(map, size);
-            }
-        }
+        std::string reason;
+        if (!CopyOut(reason))
+            Fail(reason);
     }
     if (fd_ >= 0)
         close(fd_);

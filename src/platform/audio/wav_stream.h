@@ -32,6 +32,7 @@ public:
 
 private:
     bool FlushBuffer();
+    bool CopyOut(std::string& why);
     void Fail(const std::string& why);
 
     std::string path_;
