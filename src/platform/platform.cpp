@@ -210,6 +210,14 @@ std::optional<int64_t> PlatformNextEventTime()
     return std::nullopt;
 }
 
+int64_t PlatformIdleWaitMs(int64_t now, int64_t clockAtStart, int64_t maxMs)
+{
+    int64_t wait = std::min(maxMs, 1000 - (clockAtStart + now) % 1000);
+    if (const auto next = PlatformNextEventTime())
+        wait = std::min(wait, *next - now);
+    return std::max<int64_t>(wait, 0);
+}
+
 void PlatformPushKey(uint8_t code, bool extended)
 {
     Record("key " + FormatKey(code, extended));

@@ -20,6 +20,10 @@ bool PlatformStop(int exitCode);
 void PlatformApplyDue(int64_t now);
 // Time of the next script event not yet applied.
 std::optional<int64_t> PlatformNextEventTime();
+// How long a busy-wait pass at `now` may sleep: nothing the game can see
+// changes before the time of day's next second or the script's next event.
+// At most `maxMs`, never negative.
+int64_t PlatformIdleWaitMs(int64_t now, int64_t clockAtStart, int64_t maxMs);
 // Real input from the window.
 void PlatformPushKey(uint8_t code, bool extended);
 void PlatformMouseMotion(int dx, int dy);

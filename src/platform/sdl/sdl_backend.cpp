@@ -89,12 +89,7 @@ public:
     void IdlePass() override
     {
         video_.PresentIfChanged();
-        const int64_t now = Now();
-        int64_t wait = MaxIdleWaitMs;
-        wait = std::min(wait, 1000 - (clockAtStart_ + now) % 1000);
-        if (const auto next = PlatformNextEventTime())
-            wait = std::min(wait, *next - now);
-        WaitEvents(static_cast<int>(std::max<int64_t>(wait, 0)));
+        WaitEvents(static_cast<int>(PlatformIdleWaitMs(Now(), clockAtStart_, MaxIdleWaitMs)));
     }
 
     void WaitForInput() override { IdlePass(); }

@@ -85,11 +85,7 @@ public:
     void IdlePass() override
     {
         video_.PresentIfChanged();
-        const int64_t now = Now();
-        int64_t wait = std::min(MaxIdleWaitMs, 1000 - (clockAtStart_ + now) % 1000);
-        if (const auto next = PlatformNextEventTime())
-            wait = std::min(wait, *next - now);
-        web_sleep(static_cast<double>(std::max<int64_t>(wait, 0)));
+        web_sleep(static_cast<double>(PlatformIdleWaitMs(Now(), clockAtStart_, MaxIdleWaitMs)));
         PlatformApplyDue(Now());
     }
 
