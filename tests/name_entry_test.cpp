@@ -11,7 +11,9 @@
 #include "scores/name_entry.h"
 #include "scores_fixture.h"
 #include "screen/graph.h"
+#include "platform/platform_core.h"
 #include "shell/game_state.h"
+#include "shell/run_error.h"
 #include "test_platform.h"
 
 namespace {
@@ -120,6 +122,48 @@ TEST(NameEntryTest, NothingToNameReadsAndDrawsNothing)
         EXPECT_TRUE(TraceOf(platform.Trace(), "key").empty());
     }
 }
+
+struct TextEntryCase {
+    const char* what;
+    std::string script;
+    int16_t rank;
+    int keysTyped;   // keys the entry reads while it wants typed text
+    bool closes;     // the window closes before the name is done
+};
+
+void PrintTo(const TextEntryCase& c, std::ostream* os) { *os << c.what; }
+
+class TextEntryTest : public ::testing::TestWithParam<TextEntryCase> {};
+
+// The platform hears that typed text is wanted for every key of the entry
+// and no longer once it ends, however it ends; keys read afterwards (the
+// table's "any key") are not the name's.
+TEST_P(TextEntryTest, IsWantedExactlyWhileTheNameIsTaken)
+{
+    const TextEntryCase& c = GetParam();
+    HeadlessPlatform platform(c.script);
+    PrepareEntry(DriverEga);
+    gs.newRank = c.rank;
+    EXPECT_FALSE(PlatformTextEntryActive());
+    bool closed = false;
+    try {
+        EnterName();
+        EXPECT_EQ(ReadKey(), 'x');
+    } catch (const ProgramExit& exit) {
+        closed = true;
+        EXPECT_EQ(exit.code, 0);
+    }
+    EXPECT_EQ(closed, c.closes);
+    EXPECT_FALSE(PlatformTextEntryActive());
+    EXPECT_EQ(PlatformKeysReadInTextEntry(), c.keysTyped);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextEntryTest,
+    ::testing::Values(TextEntryCase{"EndedByEnter", "10 key A\n20 key b\n30 key enter\n40 key x\n", 2, 3, false},
+                      TextEntryCase{"ClosedMidName", "10 key A\n20 close\n", 2, 1, true},
+                      TextEntryCase{"NothingToName", "10 key x\n", 10, 0, false}),
+    [](const ::testing::TestParamInfo<TextEntryCase>& p) { return std::string(p.param.what); });
 
 std::set<uint8_t> Colours(const std::vector<uint8_t>& pixels)
 {

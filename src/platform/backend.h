@@ -42,6 +42,8 @@ public:
     virtual void NoKeyWaiting() {}
     virtual void ToneChanged(uint16_t hz) = 0;
     virtual void MouseCaptureWanted(bool wanted) = 0;
+    // The game takes typed text now, or no longer (TextEntry).
+    virtual void TextEntryWanted(bool /*wanted*/) {}
     // The program ends; `code` is its exit code.
     virtual void Shutdown(int code) = 0;
 };

@@ -47,6 +47,8 @@ struct Core {
     bool secondCodePending = false;
     uint8_t secondCode = 0;
     MouseDriver mouse;
+    bool textEntry = false;
+    int keysReadInTextEntry = 0;
     int pollStreak = 0;
     bool timeReadInStreak = false;
     LineFile record;
@@ -269,6 +271,8 @@ std::string PlatformScreenshot()
 }
 
 bool PlatformMouseInUse() { return core.mouse.inUse; }
+bool PlatformTextEntryActive() { return core.textEntry; }
+int PlatformKeysReadInTextEntry() { return core.keysReadInTextEntry; }
 
 // --- Keyboard ---------------------------------------------------------------
 
@@ -301,7 +305,17 @@ uint8_t ReadKey()
         core.secondCode = key.code;
     }
     TraceLine(Now(), "key " + std::to_string(code));
+    if (core.textEntry)
+        ++core.keysReadInTextEntry;
     return code;
+}
+
+void TextEntry(bool active)
+{
+    if (active == core.textEntry || !core.backend)
+        return;
+    core.textEntry = active;
+    core.backend->TextEntryWanted(active);
 }
 
 // --- Speaker and time ---------------------------------------------------------

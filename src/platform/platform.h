@@ -17,6 +17,10 @@ bool KeyPressed();
 // Waits for a key and takes one code. A key without a character gives 0
 // first and its second code at the next call.
 uint8_t ReadKey();
+// The game starts (true) or stops (false) taking typed text, such as a
+// name: a touch screen can offer its own keyboard meanwhile. Changes
+// nothing the game sees.
+void TextEntry(bool active);
 
 // --- Speaker and time -------------------------------------------------------
 void Sound(uint16_t hz);   // the speaker sounds hz until NoSound or the next Sound

@@ -41,3 +41,7 @@ std::string PlatformScreenshot();
 void PlatformOutputFailed();
 // Whether the game has asked for the mouse (the driver was reset).
 bool PlatformMouseInUse();
+// Whether the game takes typed text now (TextEntry), and how many keys it
+// has read meanwhile since the start.
+bool PlatformTextEntryActive();
+int PlatformKeysReadInTextEntry();

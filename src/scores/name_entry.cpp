@@ -61,6 +61,16 @@ void TakeKey(std::string& name)
     RedrawNameLine();
 }
 
+// Typed text is wanted for as long as the entry runs, however it ends:
+// by Enter, or by the window closing in the middle of a name.
+class TextEntryScope {
+public:
+    TextEntryScope() { TextEntry(true); }
+    ~TextEntryScope() { TextEntry(false); }
+    TextEntryScope(const TextEntryScope&) = delete;
+    TextEntryScope& operator=(const TextEntryScope&) = delete;
+};
+
 }  // namespace
 
 void EnterName()
@@ -73,6 +83,7 @@ void EnterName()
     PadSpaces();
     SetFillStyle(0, 0);
     MarkLine();
+    const TextEntryScope typing;
     for (;;) {
         gs.lastKey = ReadKey();
         if (!Accepted(gs.lastKey))

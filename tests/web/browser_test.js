@@ -6,7 +6,8 @@
 // loads the saved game; a high score typed with an umlaut on a German
 // layout that is still in the table after a reload; the share of the main
 // thread a waiting page takes; at phone size, a game started, moved and
-// ended from the touch key pad and a name typed on the phone's keyboard;
+// ended from the touch key pad and a name typed on the phone's keyboard,
+// the ABC key standing out only while the name is wanted;
 // the pointer captured in mouse mode; Alt+Enter for fullscreen.
 // Prints the measurements.
 //   node browser_test.js NATIVE_BINARY DATA_DIR PAGE_DIR WORK_DIR
@@ -148,6 +149,26 @@ async function settled(page) {
   await page.waitForFunction(() => Module.talvoro.storage.settled(), { timeout: 5000 });
 }
 
+// What the page shows about the name entry: the ABC key standing out (its
+// colour against a plain key's), which hint is on show, where the focus is.
+async function nameCues(page) {
+  return page.evaluate(() => {
+    const style = key => getComputedStyle(document.querySelector(`#pad button[data-key="${key}"]`));
+    const shown = part => getComputedStyle(document.querySelector('#hint .' + part)).display !== 'none';
+    return {
+      abcStandsOut: style('typing').backgroundColor !== style('n').backgroundColor,
+      hint: ['keys', 'taps', 'name'].filter(shown).join(' '),
+      typingFocused: document.activeElement.id === 'typing',
+    };
+  });
+}
+
+async function expectCues(page, when, expected) {
+  const cues = await nameCues(page);
+  for (const [what, value] of Object.entries(expected))
+    if (cues[what] !== value) throw new Error(`${when}: ${what} is ${cues[what]}, not ${value}`);
+}
+
 async function open(browser, url, viewport) {
   const page = await browser.newPage();
   page.on('pageerror', error => { throw new Error('page error: ' + error.message); });
@@ -233,6 +254,11 @@ async function playSaveReload(browser, url, native) {
   // Esc ends the game; 5 points take place 1: a name with an umlaut.
   await press(page, 'Escape');
   await sleep(4500);
+  // Without the key pad the name entry changes nothing on the page, and
+  // the keys stay the game's.
+  if (!await page.evaluate(() => document.body.classList.contains('name-wanted')))
+    throw new Error('the page did not hear that a name is wanted');
+  await expectCues(page, 'a name on the desktop', { hint: 'keys', typingFocused: false });
   await pressGerman(client, 'J', 'KeyJ');
   await pressGerman(client, 'ü', 'BracketLeft');
   for (const c of 'rgen') await pressGerman(client, c, 'Key' + c.toUpperCase());
@@ -272,9 +298,15 @@ async function touch(browser, url, native) {
   await tap('ArrowRight', 300);
   await expectScreen(page, native.move, 'a move from the key pad', Countdown);
   await page.screenshot({ path: path.join(workDir, 'phone.png') });
-  // A jump, the end of the game and a name typed on the phone's keyboard.
+  const plain = { abcStandsOut: false, hint: 'taps', typingFocused: false };
+  await expectCues(page, 'in the game', plain);
+  // A jump, the end of the game and a name typed on the phone's keyboard:
+  // meanwhile the ABC key stands out and the hint says to tap it.
   await tap('Enter', 1000);
   await tap('Escape', 4500);
+  await expectCues(page, 'while a name is wanted', { abcStandsOut: true, hint: 'name', typingFocused: true });
+  await page.screenshot({ path: path.join(workDir, 'phone-name.png') });
+  await page.evaluate(() => document.getElementById('typing').blur());
   await tap('typing', 300);
   if (!await page.evaluate(() => document.activeElement.id === 'typing')) throw new Error('no phone keyboard for the name');
   await page.keyboard.sendCharacter('Müller');
@@ -284,6 +316,7 @@ async function touch(browser, url, native) {
   await settled(page);
   const table = Buffer.from(await page.evaluate(() => Array.from(FS.readFile('/game/HISCORE.DAT'))));
   if (!table.includes(Buffer.from('M\x81ller\r\n', 'latin1'))) throw new Error('the name typed by touch is not in the table');
+  await expectCues(page, 'after the name', plain);
   await context.close();
 }
 

@@ -1,6 +1,7 @@
 // The browser backend: the page's canvas (web_video), Web Audio
 // (web_audio), the keyboard, pointer and touch key pad of js/input.js and
-// js/touch.js, and the time from performance.now(). Every wait of the game
+// js/touch.js (which also offers the phone's keyboard while a name is
+// wanted), and the time from performance.now(). Every wait of the game
 // returns the main thread to the browser (Asyncify): a Delay until its end,
 // a busy-wait pass until the next input event or the next change of the
 // second, so a waiting page costs next to nothing.
@@ -37,6 +38,7 @@ EM_ASYNC_JS(void, web_load_saved_files, (const char* folder), {
     await Module.talvoro.storage.restore(UTF8ToString(folder));
 });
 EM_JS(void, web_mouse_wanted, (int wanted), { Module.talvoro.setMouseWanted(!!wanted); });
+EM_JS(void, web_text_wanted, (int wanted), { Module.talvoro.setTextWanted(!!wanted); });
 EM_JS(void, web_started, (), { Module.talvoro.started(); });
 EM_JS(void, web_ended, (int code), { Module.talvoro.ended(code); });
 // clang-format on
@@ -92,6 +94,7 @@ public:
     void WaitForInput() override { IdlePass(); }
     void ToneChanged(uint16_t hz) override { audio_.Tone(NowUs(), hz); }
     void MouseCaptureWanted(bool wanted) override { web_mouse_wanted(wanted); }
+    void TextEntryWanted(bool wanted) override { web_text_wanted(wanted); }
     void Shutdown(int code) override
     {
         video_.PresentIfChanged();

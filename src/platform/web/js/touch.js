@@ -6,7 +6,22 @@
   const pad = document.getElementById('pad');
   const typing = document.getElementById('typing');
   const coarse = window.matchMedia && window.matchMedia('(pointer: coarse)').matches;
-  if (coarse || /[?&]pad\b/.test(location.search)) document.body.classList.add('touch');
+  const touch = coarse || /[?&]pad\b/.test(location.search);
+  if (touch) document.body.classList.add('touch');
+
+  // While the game wants a name, the ABC key stands out and the hint says
+  // what to do. Some browsers open their keyboard on a focus from here;
+  // most want a tap, which the ABC key gives.
+  self.setTextWanted = function (wanted) {
+    document.body.classList.toggle('name-wanted', wanted);
+    if (!touch) return;
+    if (wanted) {
+      typing.value = ' ';
+      typing.focus();
+    } else if (document.activeElement === typing) {
+      typing.blur();
+    }
+  };
 
   // Keys act on press, and repeat while held, like a keyboard.
   let repeat = 0;
@@ -18,6 +33,7 @@
     const key = button.dataset.key;
     if (key === 'typing') {
       typing.value = ' ';
+      typing.blur();   // focused already without a keyboard: a fresh focus in the tap opens it
       typing.focus();
       return;
     }
