@@ -1,5 +1,5 @@
-# The window's pixels as the X server shows them (needs the X11 headers,
-# which libxtst-dev brings).
+# The window's pixels as the X server shows them: at its first size,
+# resized and fullscreen (needs the X11 headers, which libxtst-dev brings).
 find_path(TALVORO_X11_INCLUDE_DIR X11/Xlib.h)
 find_library(TALVORO_X11_LIBRARY X11)
 if(TALVORO_X11_INCLUDE_DIR AND TALVORO_X11_LIBRARY)
@@ -12,4 +12,16 @@ if(TALVORO_X11_INCLUDE_DIR AND TALVORO_X11_LIBRARY)
   add_test(NAME sdl_window_pixels
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/with_xvfb.sh --size 1280x1024 $<TARGET_FILE:talvoro_window_tests>)
   set_tests_properties(sdl_window_pixels PROPERTIES TIMEOUT 60 RUN_SERIAL TRUE)
+
+  # The first size and fullscreen under a bare X server (no window manager),
+  # on two desktop sizes.
+  add_executable(talvoro_fullscreen_tests window/fullscreen_test.cpp window/shown_check.cpp window/x_capture.cpp)
+  target_include_directories(talvoro_fullscreen_tests PRIVATE ${TALVORO_X11_INCLUDE_DIR})
+  target_link_libraries(talvoro_fullscreen_tests PRIVATE talvoro_core GTest::gtest GTest::gtest_main
+                        ${TALVORO_X11_LIBRARY})
+  foreach(desktop 1280x1024 1920x1080)
+    add_test(NAME sdl_fullscreen_${desktop}
+             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/with_xvfb.sh --size ${desktop} $<TARGET_FILE:talvoro_fullscreen_tests>)
+    set_tests_properties(sdl_fullscreen_${desktop} PROPERTIES TIMEOUT 60 RUN_SERIAL TRUE)
+  endforeach()
 endif()

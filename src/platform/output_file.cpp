@@ -2,10 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <cerrno>
-
-#include "shell/atomic_file.h"
-
 bool OutputPathUsable(const std::string& path, std::string& why)
 {
     struct stat st {};
@@ -14,11 +10,4 @@ bool OutputPathUsable(const std::string& path, std::string& why)
         return true;
     why = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file (a device or a pipe)";
     return false;
-}
-
-bool WriteOutputFile(const std::string& path, std::string_view bytes, std::string& why)
-{
-    if (!OutputPathUsable(path, why))
-        return false;
-    return WriteFileAtomically(path, bytes, &why) == WriteResult::Written;
 }

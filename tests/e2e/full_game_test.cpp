@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int FanfareMs = 3150;
-
 // The end of the trace, for failure reports.
 std::string TraceTail(const HeadlessPlatform& platform, size_t lines = 12)
 {
@@ -27,19 +25,6 @@ std::string TraceTail(const HeadlessPlatform& platform, size_t lines = 12)
     for (size_t i = trace.size() > lines ? trace.size() - lines : 0; i < trace.size(); ++i)
         tail += trace[i] + "\n";
     return tail;
-}
-
-// Plays every level; returns the score the game must end with.
-int PlayAllLevels(GameScript& script)
-{
-    int moves = 0;
-    for (int level = 1; level <= 19; ++level) {
-        int16_t board[7][7] = {};
-        ReadBoardFile("Level." + std::to_string(level), board);
-        moves += script.PlayLevel(board);
-        script.Pause(FanfareMs + 500);   // the next level comes with a fanfare
-    }
-    return 5 * moves;
 }
 
 struct KindCase {
@@ -63,8 +48,8 @@ TEST_P(FullGameTest, WinsAllLevelsAndEntersTheNameInTheTable)
     if (kind.cgaTitle)
         script.Key("x", 300);        // ...after the CGA high-score screen
     script.Pause(500);
-    const int score = PlayAllLevels(script);
-    script.Pause(FanfareMs + 500);   // the won picture with its fanfare
+    const int score = 5 * script.PlayAllLevels();
+    script.PauseForFanfare();   // the won picture with its fanfare
     script.Key("x");                 // leaves the won picture
     script.Pause(300);
     for (const char* key : {"J", "code:129", "r", "g", "e", "n", "enter"})
@@ -159,7 +144,7 @@ TEST(MouseGameTest, ALevelPlayedWithTheMouseAlone)
     int16_t board[7][7] = {};
     ReadBoardFile("Level.1", board);
     const int moves = script.PlayLevel(board);
-    script.Pause(FanfareMs + 500);
+    script.PauseForFanfare();
     script.Key("esc");        // level 2 is on: end the game
     script.Key("M", 4000);    // the score takes place 1: a name after the sound
     script.Key("enter");

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "../../tools/levels/solver.h"
+#include "play/level_file.h"
 #include "play/move_rules.h"
 
 void GameScript::Line(const std::string& event, int after)
@@ -76,4 +77,16 @@ int GameScript::PlayLevel(int16_t board[7][7])
         board[move.toCol][move.toRow] = 9;
     }
     return static_cast<int>(analysis.solution.size());
+}
+
+int GameScript::PlayAllLevels()
+{
+    int moves = 0;
+    for (int level = 1; level <= 19; ++level) {
+        int16_t board[7][7] = {};
+        ReadBoardFile("Level." + std::to_string(level), board);
+        moves += PlayLevel(board);
+        PauseForFanfare();   // the next level comes with a fanfare
+    }
+    return moves;
 }

@@ -13,12 +13,19 @@ public:
 
     void Key(const std::string& key, int after = 120);
     void Pause(int ms) { t_ += ms; }
+    // Waits out a fanfare (a level cleared, the game won) and a little more.
+    void PauseForFanfare() { Pause(FanfareMs + 500); }
     // Plays the level whose board is in `board` (changed as it is played);
     // returns the number of moves made.
     int PlayLevel(int16_t board[7][7]);
+    // Plays all 19 levels from the level files of the working folder, each
+    // followed by its fanfare; returns the number of moves made.
+    int PlayAllLevels();
     const std::string& Text() const { return text_; }
 
 private:
+    static constexpr int FanfareMs = 3150;
+
     void Line(const std::string& event, int after);
     void Step(int dCol, int dRow);
     void Confirm();

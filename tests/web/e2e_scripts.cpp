@@ -15,18 +15,7 @@
 
 namespace {
 
-constexpr int FanfareMs = 3150;
 constexpr int64_t SnapEveryMs = 4000;
-
-void PlayAllLevels(GameScript& script)
-{
-    for (int level = 1; level <= 19; ++level) {
-        int16_t board[7][7] = {};
-        ReadBoardFile("Level." + std::to_string(level), board);
-        script.PlayLevel(board);
-        script.Pause(FanfareMs + 500);
-    }
-}
 
 // The script with "snap" lines merged in, every SnapEveryMs up to its end.
 std::string WithSnapshots(const std::string& text)
@@ -58,8 +47,8 @@ std::string FullGame(const char* screenKey, bool cgaTitle)
     if (cgaTitle)
         script.Key("x", 300);
     script.Pause(500);
-    PlayAllLevels(script);
-    script.Pause(FanfareMs + 500);
+    script.PlayAllLevels();
+    script.PauseForFanfare();
     script.Key("x");
     script.Pause(300);
     for (const char* key : {"J", "code:129", "r", "g", "e", "n", "enter"})
@@ -78,7 +67,7 @@ std::string MouseLevel()
     int16_t board[7][7] = {};
     ReadBoardFile("Level.1", board);
     script.PlayLevel(board);
-    script.Pause(FanfareMs + 500);
+    script.PauseForFanfare();
     script.Key("esc");
     script.Key("M", 4000);
     script.Key("enter");

@@ -134,9 +134,7 @@ bool WavStream::CopyOut(std::string& why)
         why = SystemError("writing the recording failed");
         return false;
     }
-    if (!OutputPathUsable(path_, why))
-        return false;
-    AtomicFileWriter out;
+    AtomicFileWriter out;   // refuses a device, pipe or folder in the place itself
     if (out.Open(path_, &why) != WriteResult::Written)
         return false;
     std::vector<char> chunk(BufferBytes);

@@ -1,7 +1,6 @@
 #include "platform/audio/wav_writer.h"
 
 #include "platform/audio/wav_stream.h"
-#include "platform/output_file.h"
 
 namespace {
 
@@ -32,19 +31,14 @@ std::string WavHeader(int64_t sampleCount, int sampleRate)
     return h;
 }
 
+// One way of writing WAV files: the stream, given everything at once.
 bool WriteWav(const std::string& path, const std::vector<int16_t>& samples, int sampleRate, std::string* why)
 {
+    WavStream stream(path, sampleRate);
+    stream.Append(samples.data(), static_cast<int64_t>(samples.size()));
     std::string reason;
-    if (samples.size() > static_cast<uint64_t>(WavStream::MaxSamples) || sampleRate <= 0) {
-        reason = "the recording does not fit a WAV file";
-    } else {
-        std::string bytes = WavHeader(static_cast<int64_t>(samples.size()), sampleRate);
-        bytes.reserve(bytes.size() + samples.size() * 2);
-        for (int16_t s : samples)
-            PutLe(bytes, static_cast<uint16_t>(s), 2);
-        if (WriteOutputFile(path, bytes, reason))
-            return true;
-    }
+    if (stream.Finish(reason))
+        return true;
     if (why)
         *why = reason;
     return false;

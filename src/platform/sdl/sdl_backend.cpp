@@ -11,6 +11,7 @@
 #include "platform/backend.h"
 #include "platform/sdl/keymap.h"
 #include "platform/platform_core.h"
+#include "platform/video/present_pacing.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_video.h"
 #include "platform/sdl/sdl_wait.h"
@@ -18,9 +19,6 @@
 
 namespace {
 
-// A change of the screen is shown at the next wait or poll, but not more
-// often than this, so that a burst of drawing costs one present.
-constexpr int64_t MinPresentIntervalUs = 4000;
 constexpr int64_t MinLookIntervalUs = 500;
 constexpr int64_t QuietPumpIntervalUs = 50000;
 // The longest sleep of a busy-wait pass; SDL's own events (a signal, an
@@ -160,11 +158,8 @@ private:
 
     void MaybePresent()
     {
-        const int64_t now = NowUs();
-        if (now - lastPresentUs_ < MinPresentIntervalUs)
-            return;
-        lastPresentUs_ = now;
-        video_.PresentIfChanged();
+        if (pacing_.Due(NowUs()))
+            video_.PresentIfChanged();
     }
 
     void SetCapture(bool on)
@@ -246,7 +241,7 @@ private:
     SdlAudio audio_;
     Uint64 start_ = 0;
     int64_t clockAtStart_ = 0;
-    int64_t lastPresentUs_ = 0;
+    PresentPacing pacing_;
     int64_t lastPumpUs_ = 0;
     int64_t lastLookUs_ = 0;
     EventWaiter waiter_;

@@ -1,12 +1,12 @@
 #include "platform/video/png_file.h"
 
-#include "platform/output_file.h"
+#include "shell/atomic_file.h"
 
 bool WritePng(const std::string& path, const RgbImage& image, std::string* why)
 {
     std::string reason = "the picture could not be encoded";
     const std::string bytes = EncodePng(image);
-    if (!bytes.empty() && WriteOutputFile(path, bytes, reason))
+    if (!bytes.empty() && WriteFileAtomically(path, bytes, &reason) == WriteResult::Written)
         return true;
     if (why)
         *why = reason;

@@ -14,6 +14,7 @@
 #include "platform/backend.h"
 #include "platform/cp437.h"
 #include "platform/platform_core.h"
+#include "platform/video/present_pacing.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_video.h"
 
@@ -26,7 +27,6 @@ constexpr int64_t MaxIdleWaitMs = 1000;
 // Browsers clamp short timers to about 4 ms: the last stretch of a Delay
 // yields without a timer instead.
 constexpr int64_t ShortestTimerUs = 5000;
-constexpr int64_t MinPresentIntervalUs = 4000;
 
 // clang-format off
 EM_JS(double, web_clock_ms, (), {
@@ -107,11 +107,8 @@ private:
 
     void MaybePresent()
     {
-        const int64_t now = NowUs();
-        if (now - lastPresentUs_ < MinPresentIntervalUs)
-            return;
-        lastPresentUs_ = now;
-        video_.PresentIfChanged();
+        if (pacing_.Due(NowUs()))
+            video_.PresentIfChanged();
     }
 
     PlatformOptions options_;
@@ -119,7 +116,7 @@ private:
     WebAudio audio_;
     double start_ = 0;
     int64_t clockAtStart_ = 0;
-    int64_t lastPresentUs_ = 0;
+    PresentPacing pacing_;
 };
 
 }  // namespace

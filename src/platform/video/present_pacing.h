@@ -1,0 +1,22 @@
+// A change of the screen is shown at the next wait or poll of a backend,
+// but not more often than every 4 ms, so that a burst of drawing costs one
+// present.
+#pragma once
+
+#include <cstdint>
+
+class PresentPacing {
+public:
+    // True when a present may happen at `nowUs`; it then counts as made.
+    bool Due(int64_t nowUs)
+    {
+        if (nowUs - lastUs_ < MinIntervalUs)
+            return false;
+        lastUs_ = nowUs;
+        return true;
+    }
+
+private:
+    static constexpr int64_t MinIntervalUs = 4000;
+    int64_t lastUs_ = 0;
+};
