@@ -17,9 +17,9 @@
 #include <thread>
 #include <vector>
 
+#include "base/run_error.h"
 #include "platform/platform_core.h"
 #include "platform/sdl/sdl_video.h"
-#include "shell/run_error.h"
 #include "shell/startup.h"
 #include "xtest_keys.h"
 

@@ -7,19 +7,19 @@
 #include <string_view>
 #include <vector>
 
-#include "play/level_file.h"
-#include "play/move_rules.h"
-#include "play/saved_game.h"
+#include "base/run_error.h"
+#include "game/game_state.h"
 #include "platform/platform.h"
 #include "platform/platform_core.h"
 #include "platform/script.h"
+#include "play/level_file.h"
+#include "play/move_rules.h"
+#include "play/saved_game.h"
 #include "scores/high_score_file.h"
 #include "scores/high_score_screen.h"
 #include "screen/graph.h"
 #include "screen/pictures.h"
 #include "screen/play_screen.h"
-#include "shell/game_state.h"
-#include "shell/run_error.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/atomic_file.h"
 #include "file_size_limit.h"
-#include "shell/atomic_file.h"
 #include "test_platform.h"
 
 namespace {

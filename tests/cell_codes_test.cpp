@@ -7,11 +7,11 @@
 #include <fstream>
 #include <limits>
 
+#include "game/game_state.h"
 #include "play/level_file.h"
 #include "play/move_rules.h"
 #include "play/moves.h"
 #include "play_fixture.h"
-#include "shell/game_state.h"
 
 namespace {
 

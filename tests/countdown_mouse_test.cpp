@@ -4,12 +4,12 @@
 
 #include <ostream>
 
+#include "game/game_state.h"
 #include "mouse/mouse.h"
-#include "platform/video/display.h"
 #include "platform/platform.h"
+#include "platform/video/display.h"
 #include "play/countdown.h"
 #include "play_fixture.h"
-#include "shell/game_state.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "game/game_state.h"
 #include "platform/video/display.h"
 #include "png_read.h"
-#include "shell/game_state.h"
 #include "test_platform.h"
 
 namespace {

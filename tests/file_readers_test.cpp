@@ -12,14 +12,14 @@
 #include <functional>
 #include <map>
 
+#include "base/run_error.h"
 #include "child_process.h"
+#include "game/game_state.h"
 #include "play/level_file.h"
 #include "play/saved_game.h"
 #include "scores/high_score_file.h"
 #include "scores_fixture.h"
 #include "screen/pictures.h"
-#include "shell/game_state.h"
-#include "shell/run_error.h"
 #include "test_platform.h"
 
 namespace fs = std::filesystem;

@@ -12,13 +12,13 @@
 #include <fstream>
 #include <functional>
 
+#include "base/atomic_file.h"
 #include "child_process.h"
 #include "file_size_limit.h"
+#include "game/game_state.h"
 #include "play/saved_game.h"
 #include "scores/high_score_file.h"
 #include "scores/high_score_screen.h"
-#include "shell/atomic_file.h"
-#include "shell/game_state.h"
 #include "shell/main_loop.h"
 #include "test_platform.h"
 

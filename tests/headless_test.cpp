@@ -1,11 +1,11 @@
 // The headless backend: virtual clock, scripted keys, trace, snapshots.
 #include <gtest/gtest.h>
 
-#include "platform/video/display.h"
+#include "base/run_error.h"
 #include "platform/platform.h"
+#include "platform/video/display.h"
 #include "png_read.h"
 #include "screen/graph.h"
-#include "shell/run_error.h"
 #include "test_platform.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <iterator>
 #include <ostream>
 
+#include "base/run_error.h"
 #include "file_size_limit.h"
+#include "game/game_state.h"
 #include "scores/high_score_file.h"
-#include "shell/game_state.h"
-#include "shell/run_error.h"
 #include "test_platform.h"
 
 namespace fs = std::filesystem;

@@ -4,10 +4,10 @@
 
 #include <fstream>
 
+#include "base/run_error.h"
+#include "game/game_state.h"
 #include "scores/high_score_file.h"
 #include "scores/high_score_screen.h"
-#include "shell/game_state.h"
-#include "shell/run_error.h"
 #include "test_platform.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <ostream>
 
-#include "platform/video/display.h"
+#include "game/game_state.h"
 #include "platform/platform.h"
+#include "platform/video/display.h"
 #include "scores/high_score_screen.h"
 #include "scores_fixture.h"
 #include "screen/graph.h"
-#include "shell/game_state.h"
 #include "test_platform.h"
 
 namespace fs = std::filesystem;

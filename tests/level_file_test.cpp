@@ -4,11 +4,11 @@
 #include <fstream>
 #include <string>
 
+#include "base/data_file.h"
+#include "base/run_error.h"
+#include "game/game_state.h"
 #include "play/level_file.h"
 #include "play/move_rules.h"
-#include "shell/data_file.h"
-#include "shell/game_state.h"
-#include "shell/run_error.h"
 #include "test_platform.h"
 
 namespace fs = std::filesystem;

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/game_state.h"
 #include "play/move_rules.h"
-#include "shell/game_state.h"
 
 namespace {
 

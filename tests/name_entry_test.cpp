@@ -5,15 +5,15 @@
 #include <ostream>
 #include <set>
 
-#include "platform/video/display.h"
+#include "base/run_error.h"
+#include "game/game_state.h"
 #include "platform/platform.h"
+#include "platform/platform_core.h"
+#include "platform/video/display.h"
 #include "scores/high_score_screen.h"
 #include "scores/name_entry.h"
 #include "scores_fixture.h"
 #include "screen/graph.h"
-#include "platform/platform_core.h"
-#include "shell/game_state.h"
-#include "shell/run_error.h"
 #include "test_platform.h"
 
 namespace {

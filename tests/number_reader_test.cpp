@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/number_reader.h"
-#include "shell/run_error.h"
+#include "base/number_reader.h"
+#include "base/run_error.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/game_state.h"
 #include "screen/number_text.h"
-#include "shell/game_state.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "base/run_error.h"
+#include "game/game_state.h"
 #include "platform/video/display.h"
 #include "screen/graph.h"
 #include "screen/image_block.h"
 #include "screen/pictures.h"
 #include "screen/play_screen.h"
-#include "shell/game_state.h"
-#include "shell/run_error.h"
 #include "test_platform.h"
 
 namespace fs = std::filesystem;

@@ -2,9 +2,9 @@
 
 #include <fstream>
 
+#include "game/game_state.h"
 #include "mouse/mouse.h"
 #include "screen/graph.h"
-#include "shell/game_state.h"
 #include "shell/main_loop.h"
 
 void PlayFixture::Start(const std::string& script, int16_t driver, PlatformOptions options)

@@ -11,12 +11,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/run_error.h"
 #include "child_process.h"
+#include "game/game_state.h"
 #include "scores/high_score_file.h"
 #include "scores/high_score_screen.h"
 #include "scores_fixture.h"
-#include "shell/game_state.h"
-#include "shell/run_error.h"
 #include "test_platform.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "scores_fixture.h"
 
+#include "game/game_state.h"
 #include "platform/video/display.h"
 #include "screen/graph.h"
 #include "screen/image_block.h"
-#include "shell/game_state.h"
 
 void OpenGameScreen(int16_t driver)
 {

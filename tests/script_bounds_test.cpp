@@ -9,10 +9,10 @@
 #include <fstream>
 #include <thread>
 
-#include "platform/platform_core.h"
+#include "base/run_error.h"
 #include "platform/platform.h"
+#include "platform/platform_core.h"
 #include "platform/script.h"
-#include "shell/run_error.h"
 #include "test_platform.h"
 
 namespace {

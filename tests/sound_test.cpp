@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "game/game_state.h"
 #include "platform/platform.h"
-#include "shell/game_state.h"
 #include "sound/notes.h"
 #include "sound/tunes.h"
 #include "test_platform.h"

@@ -7,10 +7,10 @@
 #include <iterator>
 #include <unistd.h>
 
+#include "base/run_error.h"
+#include "game/game_state.h"
 #include "platform/platform_core.h"
 #include "platform/trace.h"
-#include "shell/game_state.h"
-#include "shell/run_error.h"
 #include "shell/startup.h"
 
 std::filesystem::path MakeTempDir()

@@ -6,12 +6,12 @@
 #include <optional>
 #include <ostream>
 
-#include "platform/video/display.h"
+#include "game/game_state.h"
 #include "platform/platform.h"
+#include "platform/video/display.h"
 #include "png_read.h"
 #include "scores_fixture.h"
 #include "screen/graph.h"
-#include "shell/game_state.h"
 #include "test_platform.h"
 #include "title/title_sequence.h"
 

@@ -7,7 +7,9 @@
 #include <sstream>
 #include <string>
 
+#include "base/run_error.h"
 #include "file_size_limit.h"
+#include "game/game_state.h"
 #include "platform/video/display.h"
 #include "play/cursor_input.h"
 #include "play/level.h"
@@ -15,8 +17,6 @@
 #include "play/saved_game.h"
 #include "play/target_selection.h"
 #include "play_fixture.h"
-#include "shell/game_state.h"
-#include "shell/run_error.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include <deque>
 #include <filesystem>
 
+#include "base/run_error.h"
 #include "platform/line_file.h"
 #include "platform/output_file.h"
-#include "platform/video/display.h"
 #include "platform/platform_core.h"
-#include "platform/video/png_file.h"
-#include "platform/video/scaler.h"
 #include "platform/script.h"
 #include "platform/trace.h"
-#include "shell/run_error.h"
+#include "platform/video/display.h"
+#include "platform/video/png_file.h"
+#include "platform/video/scaler.h"
 
 namespace {
 

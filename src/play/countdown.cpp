@@ -1,10 +1,10 @@
 #include "play/countdown.h"
 
+#include "game/game_state.h"
 #include "mouse/mouse.h"
 #include "platform/platform.h"
 #include "screen/graph.h"
 #include "screen/number_text.h"
-#include "shell/game_state.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "play/cursor_input.h"
 
+#include "game/game_state.h"
 #include "platform/platform.h"
 #include "play/commands.h"
 #include "play/countdown.h"
 #include "play/level.h"
 #include "play/saved_game.h"
 #include "screen/play_screen.h"
-#include "shell/game_state.h"
 #include "sound/notes.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "play/level.h"
 
+#include "game/game_state.h"
 #include "play/level_file.h"
 #include "play/move_rules.h"
 #include "screen/number_text.h"
 #include "screen/play_screen.h"
-#include "shell/game_state.h"
 #include "sound/notes.h"
 
 constexpr uint8_t WonLevel = 20;

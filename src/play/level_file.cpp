@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "shell/data_file.h"
-#include "shell/game_state.h"
-#include "shell/run_error.h"
+#include "base/data_file.h"
+#include "base/run_error.h"
+#include "game/game_state.h"
 
 void ReadLevelFile(int level)
 {

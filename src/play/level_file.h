@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/number_reader.h"
+#include "base/number_reader.h"
 
 // Reads "Level." + level from the working directory into gs.board.
 // A missing file is run-time error 2, a bad number error 106.

@@ -1,6 +1,6 @@
 #include "play/move_rules.h"
 
-#include "shell/game_state.h"
+#include "game/game_state.h"
 
 namespace {
 

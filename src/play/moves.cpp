@@ -1,7 +1,7 @@
 #include "play/moves.h"
 
+#include "game/game_state.h"
 #include "play/move_rules.h"
-#include "shell/game_state.h"
 #include "sound/notes.h"
 
 void CountMoves()

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "base/atomic_file.h"
+#include "base/data_file.h"
+#include "base/number_reader.h"
+#include "base/run_error.h"
+#include "game/game_state.h"
 #include "screen/play_screen.h"
-#include "shell/atomic_file.h"
-#include "shell/data_file.h"
-#include "shell/game_state.h"
-#include "shell/number_reader.h"
-#include "shell/run_error.h"
 
 namespace {
 

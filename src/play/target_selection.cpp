@@ -1,5 +1,6 @@
 #include "play/target_selection.h"
 
+#include "game/game_state.h"
 #include "platform/platform.h"
 #include "play/commands.h"
 #include "play/countdown.h"
@@ -7,7 +8,6 @@
 #include "screen/number_text.h"
 #include "screen/pictures.h"
 #include "screen/play_screen.h"
-#include "shell/game_state.h"
 
 namespace {
 

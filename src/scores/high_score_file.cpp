@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "base/atomic_file.h"
+#include "base/data_file.h"
+#include "base/number_reader.h"
+#include "base/run_error.h"
+#include "game/game_state.h"
+#include "platform/folder_lock.h"
 #include "scores/high_score_screen.h"
-#include "shell/atomic_file.h"
-#include "shell/data_file.h"
-#include "shell/folder_lock.h"
-#include "shell/game_state.h"
-#include "shell/number_reader.h"
-#include "shell/run_error.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "scores/high_score_screen.h"
 
+#include "base/run_error.h"
+#include "game/game_state.h"
 #include "platform/platform.h"
 #include "scores/high_score_file.h"
 #include "scores/name_entry.h"
 #include "screen/graph.h"
 #include "screen/number_text.h"
 #include "screen/pictures.h"
-#include "shell/game_state.h"
-#include "shell/run_error.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "game/game_state.h"
 #include "platform/platform.h"
 #include "scores/high_score_screen.h"
 #include "screen/graph.h"
 #include "screen/number_text.h"
-#include "shell/game_state.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "screen/end_screens.h"
 
+#include "game/game_state.h"
 #include "platform/platform.h"
 #include "scores/high_score_screen.h"
 #include "screen/graph.h"
 #include "screen/pictures.h"
-#include "shell/game_state.h"
 #include "sound/notes.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "screen/number_text.h"
 
-#include "shell/game_state.h"
+#include "game/game_state.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <string>
 
+#include "base/data_file.h"
+#include "base/run_error.h"
+#include "game/game_state.h"
 #include "screen/graph.h"
-#include "shell/data_file.h"
-#include "shell/game_state.h"
-#include "shell/run_error.h"
 
 Picture hiscorePic;
 Picture titlePic1;

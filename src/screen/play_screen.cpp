@@ -1,9 +1,9 @@
 #include "screen/play_screen.h"
 
+#include "game/game_state.h"
 #include "screen/graph.h"
 #include "screen/number_text.h"
 #include "screen/pictures.h"
-#include "shell/game_state.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "shell/game_loop.h"
 
+#include "game/game_state.h"
 #include "play/cursor_input.h"
 #include "play/level.h"
 #include "play/moves.h"
 #include "play/target_selection.h"
 #include "screen/end_screens.h"
 #include "screen/play_screen.h"
-#include "shell/game_state.h"
 
 namespace {
 

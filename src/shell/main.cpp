@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <new>
 
+#include "base/run_error.h"
 #include "platform/platform_core.h"
 #include "shell/options.h"
-#include "shell/run_error.h"
 #include "shell/startup.h"
 
 namespace {

@@ -1,5 +1,8 @@
 #include "shell/main_loop.h"
 
+#include "base/atomic_file.h"
+#include "base/data_file.h"
+#include "game/game_state.h"
 #include "mouse/mouse.h"
 #include "play/level.h"
 #include "play/saved_game.h"
@@ -7,10 +10,7 @@
 #include "screen/graph.h"
 #include "screen/pictures.h"
 #include "screen/play_screen.h"
-#include "shell/atomic_file.h"
-#include "shell/data_file.h"
 #include "shell/game_loop.h"
-#include "shell/game_state.h"
 #include "title/title_sequence.h"
 
 void StartUpAfterDialog()

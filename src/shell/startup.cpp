@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "game/game_state.h"
 #include "platform/platform.h"
 #include "screen/graph.h"
-#include "shell/game_state.h"
 #include "shell/main_loop.h"
 
 namespace {

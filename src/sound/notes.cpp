@@ -1,7 +1,7 @@
 #include "sound/notes.h"
 
+#include "game/game_state.h"
 #include "platform/platform.h"
-#include "shell/game_state.h"
 
 namespace {
 

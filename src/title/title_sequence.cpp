@@ -1,11 +1,11 @@
 #include "title/title_sequence.h"
 
+#include "game/game_state.h"
 #include "platform/platform.h"
 #include "scores/high_score_file.h"
 #include "scores/high_score_screen.h"
 #include "screen/graph.h"
 #include "screen/pictures.h"
-#include "shell/game_state.h"
 #include "sound/notes.h"
 #include "sound/tunes.h"
 

@@ -7,12 +7,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/game_state.h"
 #include "game_script.h"
 #include "platform/video/display.h"
+#include "play/level_file.h"
 #include "png_read.h"
 #include "scores/high_score_screen.h"
-#include "play/level_file.h"
-#include "shell/game_state.h"
 #include "test_platform.h"
 
 namespace {

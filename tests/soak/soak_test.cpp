@@ -22,9 +22,9 @@
 #include <sstream>
 
 #include "file_size_limit.h"
+#include "game/game_state.h"
 #include "play/level_file.h"
 #include "shell/game_loop.h"
-#include "shell/game_state.h"
 #include "soak_script.h"
 #include "test_platform.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "game/game_state.h"
 #include "level_text.h"
 #include "play/move_rules.h"
-#include "shell/game_state.h"
 #include "solver.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <sstream>
 #include <vector>
 
+#include "base/data_file.h"
+#include "base/run_error.h"
+#include "game/game_state.h"
 #include "level_text.h"
 #include "play/level_file.h"
-#include "shell/data_file.h"
-#include "shell/game_state.h"
-#include "shell/run_error.h"
 #include "solver.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <sstream>
 #include <utility>
 
-#include "shell/data_file.h"
-#include "shell/game_state.h"
-#include "shell/number_reader.h"
-#include "shell/run_error.h"
+#include "base/data_file.h"
+#include "base/number_reader.h"
+#include "base/run_error.h"
+#include "game/game_state.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "base/run_error.h"
 #include "generator.h"
 #include "level_check.h"
 #include "level_text.h"
 #include "play/level_file.h"
-#include "shell/run_error.h"
 #include "solver.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "game/game_state.h"
 #include "play/move_rules.h"
-#include "shell/game_state.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <vector>
 #include <utility>
 
+#include "base/atomic_file.h"
 #include "platform/audio/wav_writer.h"
 #include "platform/output_file.h"
-#include "shell/atomic_file.h"
 
 namespace {
 

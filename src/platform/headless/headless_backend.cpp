@@ -6,10 +6,10 @@
 #include <memory>
 #include <optional>
 
+#include "base/run_error.h"
+#include "platform/audio/speaker_recording.h"
 #include "platform/backend.h"
 #include "platform/platform_core.h"
-#include "platform/audio/speaker_recording.h"
-#include "shell/run_error.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "platform/video/png_file.h"
 
-#include "shell/atomic_file.h"
+#include "base/atomic_file.h"
 
 bool WritePng(const std::string& path, const RgbImage& image, std::string* why)
 {

@@ -1,4 +1,4 @@
-#include "shell/run_error.h"
+#include "base/run_error.h"
 
 void RunError(int code, const std::string& file, const std::string& what)
 {

@@ -1,9 +1,9 @@
-#include "shell/number_reader.h"
+#include "base/number_reader.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "shell/run_error.h"
+#include "base/run_error.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/folder_lock.h"
+#include "platform/folder_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "shell/atomic_file.h"
+#include "base/atomic_file.h"
 
 FolderLock::FolderLock(const std::string& path, std::chrono::milliseconds patience)
 {

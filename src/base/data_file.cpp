@@ -1,4 +1,4 @@
-#include "shell/data_file.h"
+#include "base/data_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
