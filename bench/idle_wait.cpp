@@ -47,7 +47,7 @@ int main(int argc, char** argv)
     options.scale = 1;
     options.mute = true;
     std::string error;
-    if (!PlatformStart(options, error)) {
+    if (!PlatformStart(options, MakeWindowBackend, error)) {
         std::fprintf(stderr, "idle_wait: %s\n", error.c_str());
         return 2;
     }

@@ -130,7 +130,7 @@ void StartIdlePlatform()
     options.headless = true;
     options.inputScript = "idle.txt";
     std::string error;
-    if (!PlatformStart(options, error))
+    if (!PlatformStart(options, MakeHeadlessBackend, error))
         throw std::logic_error("the idle platform does not start: " + error);
 }
 
@@ -149,7 +149,7 @@ void RunOnVirtualClock(std::span<const uint8_t> bytes, const Script& script)
     if (script.events.empty() || script.events.back().time <= MaxRecordedScriptMs)
         options.wavFile = "sound.wav";
     std::string error;
-    if (!PlatformStart(options, error))
+    if (!PlatformStart(options, MakeHeadlessBackend, error))
         throw std::logic_error("a script that parses does not start: " + error);
     const FeedResult code = Guarded(PlayAlong);
     PlatformStop(code);

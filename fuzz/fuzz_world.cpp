@@ -34,7 +34,7 @@ void StartFuzzWorld()
     options.headless = true;
     options.inputScript = (scratch / "input.txt").string();
     std::string error;
-    if (!PlatformStart(options, error))
+    if (!PlatformStart(options, MakeHeadlessBackend, error))
         std::abort();
 }
 

@@ -128,7 +128,7 @@ TEST_F(OutputFilesTest, ADeviceOrPipeInThePlaceIsNotReplaced)
                 options.inputScript = "/dev/null";
                 options.wavFile = place.string();
                 std::string error;
-                EXPECT_FALSE(PlatformStart(options, error));
+                EXPECT_FALSE(PlatformStart(options, MakeHeadlessBackend, error));
                 EXPECT_EQ(error, "cannot write " + place.string() + " (it is not a regular file (a device or a pipe))");
             } else {
                 EXPECT_FALSE(w.write(dir));

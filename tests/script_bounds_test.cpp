@@ -135,7 +135,7 @@ TEST(ScriptBounds, TheHeadlessPlatformRefusesAFolderAsInput)
     options.headless = true;
     options.inputScript = dir.string();
     std::string error;
-    EXPECT_FALSE(PlatformStart(options, error));
+    EXPECT_FALSE(PlatformStart(options, MakeHeadlessBackend, error));
     EXPECT_NE(error.find("it is a folder"), std::string::npos) << error;
     PlatformStop(0);
     std::filesystem::remove_all(dir);

@@ -48,7 +48,7 @@ HeadlessPlatform::HeadlessPlatform(const std::string& script, PlatformOptions op
     if (options.snapshotDir == ".")
         options.snapshotDir = dir_.string();
     std::string error;
-    running_ = PlatformStart(options, error);
+    running_ = PlatformStart(options, MakeHeadlessBackend, error);
     EXPECT_TRUE(running_) << error;
 }
 

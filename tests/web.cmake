@@ -6,5 +6,5 @@ add_executable(talvoro-e2e-scripts
   ${CMAKE_CURRENT_SOURCE_DIR}/e2e/game_script.cpp
   ${CMAKE_SOURCE_DIR}/tools/levels/solver.cpp)
 target_include_directories(talvoro-e2e-scripts PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(talvoro-e2e-scripts PRIVATE talvoro_core)
+target_link_libraries(talvoro-e2e-scripts PRIVATE talvoro_game)
 set_target_properties(talvoro-e2e-scripts PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)

@@ -5,7 +5,7 @@ find_library(TALVORO_X11_LIBRARY X11)
 if(TALVORO_X11_INCLUDE_DIR AND TALVORO_X11_LIBRARY)
   add_executable(talvoro_window_tests window/window_test.cpp window/shown_check.cpp window/x_capture.cpp)
   target_include_directories(talvoro_window_tests PRIVATE ${TALVORO_X11_INCLUDE_DIR})
-  target_link_libraries(talvoro_window_tests PRIVATE talvoro_core GTest::gtest GTest::gtest_main
+  target_link_libraries(talvoro_window_tests PRIVATE talvoro_shell talvoro_window GTest::gtest GTest::gtest_main
                         ${TALVORO_X11_LIBRARY})
   # Alone, like the other tests of a real window: its waits for the server
   # are bounded in time, and a loaded machine stretches them.
@@ -17,7 +17,7 @@ if(TALVORO_X11_INCLUDE_DIR AND TALVORO_X11_LIBRARY)
   # on two desktop sizes.
   add_executable(talvoro_fullscreen_tests window/fullscreen_test.cpp window/shown_check.cpp window/x_capture.cpp)
   target_include_directories(talvoro_fullscreen_tests PRIVATE ${TALVORO_X11_INCLUDE_DIR})
-  target_link_libraries(talvoro_fullscreen_tests PRIVATE talvoro_core GTest::gtest GTest::gtest_main
+  target_link_libraries(talvoro_fullscreen_tests PRIVATE talvoro_shell talvoro_window GTest::gtest GTest::gtest_main
                         ${TALVORO_X11_LIBRARY})
   foreach(desktop 1280x1024 1920x1080)
     add_test(NAME sdl_fullscreen_${desktop}

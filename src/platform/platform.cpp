@@ -155,7 +155,7 @@ bool Closed(bool closed, const std::string& what, const std::string& why)
 
 // --- Start and stop -----------------------------------------------------
 
-bool PlatformStart(const PlatformOptions& options, std::string& error)
+bool PlatformStart(const PlatformOptions& options, BackendMaker makeBackend, std::string& error)
 {
     core = Core{};
     core.options = options;
@@ -170,7 +170,7 @@ bool PlatformStart(const PlatformOptions& options, std::string& error)
     if (!OpenOutputs(options, error))
         return false;
     DisplaySetText();
-    core.backend = options.headless ? MakeHeadlessBackend(core.options) : MakeWindowBackend(core.options);
+    core.backend = makeBackend(core.options);
     if (!core.backend) {
         error = "cannot open the window";
         return false;

@@ -7,9 +7,12 @@
 
 #include "platform/backend.h"
 
-// Starts the platform with a backend chosen by the options. Returns false
+// A backend's maker: MakeHeadlessBackend, or MakeWindowBackend in a program
+// that links a window.
+using BackendMaker = std::unique_ptr<Backend> (*)(const PlatformOptions& options);
+// Starts the platform on the backend `makeBackend` makes. Returns false
 // with a message when an option's file cannot be used.
-bool PlatformStart(const PlatformOptions& options, std::string& error);
+bool PlatformStart(const PlatformOptions& options, BackendMaker makeBackend, std::string& error);
 // Ends it: traces the exit, writes outputs, closes the window. False when
 // an output (trace, recording, --wav, a snapshot) could not be written in
 // full; each such failure was reported on stderr.

@@ -60,7 +60,7 @@ int main(int argc, char** argv)
     case OptionsResult::Run:
         break;
     }
-    if (!PlatformStart(options, error)) {
+    if (!PlatformStart(options, options.headless ? MakeHeadlessBackend : MakeWindowBackend, error)) {
         std::fprintf(stderr, "talvoro: %s\n", error.c_str());
         return ExitUsage;
     }
