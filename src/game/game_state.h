@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/language.h"
+
 constexpr int16_t CellEmpty = 0;
 constexpr int16_t CellBlock = 9;
 constexpr int HighScoreCount = 10;
@@ -50,6 +52,7 @@ struct GameState {
     uint16_t mouseButtons = 0;
     uint16_t lastSecond = 0;
     uint8_t visiblePage = 0;
+    Language language = Language::German;   // chosen at start, never traced
 };
 
 // Screen kinds as the start-up dialog sets graphDriver.

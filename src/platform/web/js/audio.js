@@ -61,7 +61,7 @@ Module.talvoro.audio = (function () {
     self.muted = muted;
     if (master) master.gain.value = muted ? 0 : Volume;
     const button = document.getElementById('mute');
-    button.textContent = muted ? 'Sound off' : 'Sound on';
+    button.textContent = Module.talvoro.text(muted ? 'soundOff' : 'soundOn');
     button.setAttribute('aria-pressed', String(muted));
   };
   document.getElementById('mute').addEventListener('click', () => self.setMuted(!self.muted));

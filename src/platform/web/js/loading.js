@@ -12,7 +12,7 @@
     const all = total.wasm + total.data, got = loaded.wasm + loaded.data;
     if (!sizeUnknown && all > 0) bar.value = Math.min(1, got / all);
     else bar.removeAttribute('value');   // the bar just moves
-    text.textContent = `Loading Talvoro… ${Math.round(got / 1024)} KB`;
+    text.textContent = self.text('loading', { kb: Math.round(got / 1024) });
   }
 
   // Emscripten reports the data package as "... (loaded/total)".
@@ -44,10 +44,10 @@
       for (const part of parts) { bytes.set(part, at); at += part.length; }
       return WebAssembly.instantiate(bytes, imports);
     }).then(result => done(result.instance, result.module))
-      .catch(error => self.status('The game could not be loaded: ' + error));
+      .catch(error => self.status(self.text('loadFailed', { why: error })));
     return {};
   };
 
-  Module.onAbort = what => self.status('The game stopped: ' + what);
+  Module.onAbort = what => self.status(self.text('aborted', { why: what }));
   Module.print = text => console.log(text);
 })();

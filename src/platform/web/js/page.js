@@ -67,8 +67,8 @@ Module.talvoro = (function () {
   self.ended = function (code) {
     self.startedAt = 0;
     document.body.classList.add('ended');
-    self.status(code === 0 ? 'Talvoro has ended. Press a key or tap to play again.'
-      : `Talvoro stopped: ${lastError || 'error ' + code}. Press a key or tap to start again.`);
+    self.status(code === 0 ? self.text('ended')
+      : self.text('stopped', { why: lastError || self.text('errorCode', { code: code }) }));
     setTimeout(() => {
       for (const type of ['keydown', 'pointerdown'])
         window.addEventListener(type, () => location.reload(), { once: true });
