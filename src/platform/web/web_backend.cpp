@@ -87,6 +87,8 @@ public:
     void IdlePass() override
     {
         video_.PresentIfChanged();
+        if (PlatformInputWaiting())
+            return;   // input came during a Delay: nothing to sleep for
         web_sleep(static_cast<double>(PlatformIdleWaitMs(Now(), clockAtStart_, MaxIdleWaitMs)));
         PlatformApplyDue(Now());
     }
