@@ -1,9 +1,8 @@
 #include "platform/sdl/sdl_audio.h"
 
-#include <algorithm>
 #include <cstdio>
 
-#include "platform/audio/sound_clock.h"
+#include "platform/audio/sound_rate.h"
 #include "platform/sdl/quiet_stderr.h"
 
 namespace {
@@ -14,13 +13,13 @@ constexpr int BufferSamples = 512;       // about 11 ms: with the sound clock's 
 
 void SdlAudio::Open(bool mute, const std::string& wavPath)
 {
-    speaker_ = std::make_unique<Speaker>(SampleRate);
+    speaker_ = std::make_unique<Speaker>(SoundRate);
     speaker_->SetMuted(mute);
     wavPath_ = wavPath;
     if (!wavPath_.empty())
-        wav_ = std::make_unique<WavStream>(wavPath_, SampleRate);
+        wav_ = std::make_unique<WavStream>(wavPath_, SoundRate);
     SDL_AudioSpec want{};
-    want.freq = SampleRate;
+    want.freq = SoundRate;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
     want.samples = BufferSamples;
@@ -37,6 +36,7 @@ void SdlAudio::Open(bool mute, const std::string& wavPath)
         std::fprintf(stderr, "talvoro: no audio device (%s); playing without sound\n", SDL_GetError());
         return;
     }
+    starts_ = 1;
     SDL_PauseAudioDevice(device_, 0);
 }
 
@@ -64,26 +64,15 @@ void SdlAudio::Callback(void* self, Uint8* stream, int bytes)
     }
 }
 
-void SdlAudio::Steer(int64_t nowUs)
+std::optional<int64_t> SdlAudio::Rendered()
 {
-    const int64_t rendered = speaker_ ? speaker_->Rendered() : 0;
-    if (!clockStarted_)
-        SoundClockReset(nowUs, rendered);
-    else if (device_)   // without a device nothing renders: keep to the clock
-        SoundClockSteer(nowUs, rendered);
-    clockStarted_ = true;
+    if (!device_)
+        return std::nullopt;
+    return speaker_->Rendered();
 }
 
-void SdlAudio::Tone(int64_t nowUs, uint16_t hz)
+void SdlAudio::Post(int64_t stamp, uint16_t hz)
 {
-    Steer(nowUs);
-    const int64_t stamp = SoundClockToneStamp(nowUs);
     if (speaker_)
         speaker_->Post(stamp, hz);
-}
-
-int64_t SdlAudio::DelayEnd(int64_t nowUs, uint16_t ms)
-{
-    Steer(nowUs);
-    return SoundClockDelay(nowUs, ms);
 }
