@@ -1,6 +1,9 @@
 #include "platform/sdl/sdl_audio.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <vector>
 
 #include "platform/audio/sound_rate.h"
 #include "platform/sdl/quiet_stderr.h"
@@ -8,6 +11,12 @@
 namespace {
 
 constexpr int BufferSamples = 512;       // about 11 ms: with the sound clock's lead, ~27 ms in all
+
+int64_t SteadyUs()
+{
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 }  // namespace
 
@@ -42,6 +51,8 @@ void SdlAudio::Open(bool mute, const std::string& wavPath)
 
 bool SdlAudio::Close()
 {
+    Wake();
+    Release();
     if (device_)
         SDL_CloseAudioDevice(device_);
     device_ = 0;
@@ -66,13 +77,54 @@ void SdlAudio::Callback(void* self, Uint8* stream, int bytes)
 
 std::optional<int64_t> SdlAudio::Rendered()
 {
-    if (!device_)
+    if (!device_ || resting_)
         return std::nullopt;
     return speaker_->Rendered();
 }
 
 void SdlAudio::Post(int64_t stamp, uint16_t hz)
 {
+    if (resting_)
+        return;   // a silence for a speaker at rest: it is silent already
     if (speaker_)
         speaker_->Post(stamp, hz);
+    Release();
+}
+
+// Only a speaker whose every change has been rendered and whose filters
+// have settled to zero rests: its next samples would all be 0.
+void SdlAudio::Rest()
+{
+    if (!device_ || resting_ || !speaker_->AtRest())
+        return;
+    SDL_LockAudioDevice(device_);
+    held_ = true;
+    resting_ = true;
+    restStartUs_ = SteadyUs();
+}
+
+// The thread stays held until the tone is posted, so that the render
+// position the sound clock starts from is still the one it will render at.
+void SdlAudio::Wake()
+{
+    if (!resting_)
+        return;
+    resting_ = false;
+    ++starts_;
+    if (wav_) {
+        // The device played silence meanwhile; so does the file.
+        const int64_t samples = (SteadyUs() - restStartUs_) * SoundRate / 1000000;
+        const std::vector<int16_t> silence(static_cast<size_t>(std::min<int64_t>(samples, SoundRate)), 0);
+        std::lock_guard<std::mutex> guard(wavLock_);
+        for (int64_t left = samples; left > 0; left -= SoundRate)
+            wav_->Append(silence.data(), std::min<int64_t>(left, SoundRate));
+    }
+}
+
+void SdlAudio::Release()
+{
+    if (!held_)
+        return;
+    held_ = false;
+    SDL_UnlockAudioDevice(device_);
 }

@@ -17,10 +17,10 @@ namespace {
 
 constexpr int64_t MinLookIntervalUs = 500;
 constexpr int64_t QuietPumpIntervalUs = 50000;
-// The longest sleep of an idle pass (SDL's own events, a signal or an audio
-// device gone, are looked at this often at least); a Delay's last 1.5 ms
-// are spun.
-constexpr RealtimeTiming SdlTiming{100, 1500, 500};
+// An idle pass sleeps up to a second: SDL's own events (an audio device
+// gone) are seen this often at least, and a signal ends the sleep at once.
+// A Delay's last 1.5 ms are spun.
+constexpr RealtimeTiming SdlTiming{1000, 1500, 500};
 
 class SdlBackend : public RealtimeBackend {
 public:
