@@ -5,13 +5,7 @@
 # frame of the previous key's click ending (or of its coming, when it came
 # later), never after an idle sleep.
 # Usage: sdl_burst.sh GAME_BINARY DATA_DIR
-set -euo pipefail
-here="$(cd "$(dirname "$0")" && pwd)"
-game="$(realpath "$1")"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cp "$2"/* "$work"/
-cd "$work"
+source "$(dirname "$0")/game_workdir.sh"
 # The dialog (EGA, keys) and a game started from the title.
 printf '300 key 2\n500 key 2\n1500 key x\n' > input.txt
 

@@ -321,18 +321,25 @@ async function touch(browser, url, native) {
   await context.close();
 }
 
-// Mouse mode: a click captures the pointer; a move of 32 pixels moves the
-// cursor frame one cell, as a 32-pixel move does in the native window.
-async function mouse(browser, url, native) {
+// A fresh page at desktop size, the dialog answered (EGA, then `input`: '2'
+// keys, '1' mouse) and a game started from the title.
+async function desktopGame(browser, url, input) {
   const context = await browser.createIncognitoBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 1280, height: 800 });
   await page.goto(url);
   await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 10000 });
-  await press(page, '2', '1');
+  await press(page, '2', input);
   await sleep(1200);
   await press(page, 'x');
   await sleep(1500);
+  return { context, page };
+}
+
+// Mouse mode: a click captures the pointer; a move of 32 pixels moves the
+// cursor frame one cell, as a 32-pixel move does in the native window.
+async function mouse(browser, url, native) {
+  const { context, page } = await desktopGame(browser, url, '1');
   await page.mouse.click(640, 400);
   await sleep(300);
   if (!await page.evaluate(() => document.pointerLockElement === Module.talvoro.canvas))
@@ -353,15 +360,8 @@ async function mouse(browser, url, native) {
 // the end of the click before it, never after an idle sleep. A loaded
 // machine may hold up one or two; sleeps held up most of them.
 async function burst(browser, url) {
-  const context = await browser.createIncognitoBrowserContext();
-  const page = await context.newPage();
-  await page.setViewport({ width: 1280, height: 800 });
-  await page.goto(url);
-  await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 10000 });
-  await press(page, '2', '2');
-  await sleep(1200);
-  await press(page, 'x');
-  await sleep(2500);
+  const { context, page } = await desktopGame(browser, url, '2');
+  await sleep(1000);
   await page.evaluate(() => {
     const t = Module.talvoro, tone = t.audio.tone;
     t.burst = { keys: [], tones: [] };
