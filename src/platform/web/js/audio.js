@@ -10,7 +10,7 @@ Module.talvoro.audio = (function () {
 
   function start() {
     if (context) {
-      if (context.state !== 'running') context.resume();
+      if (context.state === 'suspended') context.resume();   // a closed one (the program ended) stays closed
       return;
     }
     const Context = window.AudioContext || window.webkitAudioContext;
