@@ -78,11 +78,12 @@ Module.talvoro = (function () {
         : self.text('stopped', { why: lastError || self.text('errorCode', { code: code }) }));
       if (code !== 0) self.offerSetAside(lastError);
     }, 0);
+    // The page's own buttons (the offer among them) keep their work.
+    const again = event => {
+      if (!event.target.closest || !event.target.closest('#controls button')) location.reload();
+    };
     setTimeout(() => {
-      for (const type of ['keydown', 'pointerdown'])
-        window.addEventListener(type, event => {
-          if (!event.target.closest || !event.target.closest('button')) location.reload();
-        }, { once: true });
+      for (const type of ['keydown', 'pointerdown']) window.addEventListener(type, again);
     }, 500);
   };
   return self;
