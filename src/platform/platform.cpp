@@ -48,6 +48,7 @@ struct Core {
     uint8_t secondCode = 0;
     MouseDriver mouse;
     bool textEntry = false;
+    void (*keepTextSoFar)() = nullptr;
     int keysReadInTextEntry = 0;
     int pollStreak = 0;
     bool timeReadInStreak = false;
@@ -272,6 +273,11 @@ std::string PlatformScreenshot()
 
 bool PlatformMouseInUse() { return core.mouse.inUse; }
 bool PlatformTextEntryActive() { return core.textEntry; }
+void PlatformKeepTextSoFar()
+{
+    if (core.textEntry && core.keepTextSoFar)
+        core.keepTextSoFar();
+}
 int PlatformKeysReadInTextEntry() { return core.keysReadInTextEntry; }
 
 // --- Keyboard ---------------------------------------------------------------
@@ -310,11 +316,12 @@ uint8_t ReadKey()
     return code;
 }
 
-void TextEntry(bool active)
+void TextEntry(bool active, void (*keepSoFar)())
 {
     if (active == core.textEntry || !core.backend)
         return;
     core.textEntry = active;
+    core.keepTextSoFar = active ? keepSoFar : nullptr;
     core.backend->TextEntryWanted(active);
 }
 

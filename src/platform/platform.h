@@ -19,8 +19,10 @@ bool KeyPressed();
 uint8_t ReadKey();
 // The game starts (true) or stops (false) taking typed text, such as a
 // name: a touch screen can offer its own keyboard meanwhile. Changes
-// nothing the game sees.
-void TextEntry(bool active);
+// nothing the game sees. `keepSoFar`, while the text is taken, keeps what
+// was typed so far should the player leave in the middle (the page hidden
+// or closed); it is called between the game's steps, so it never waits.
+void TextEntry(bool active, void (*keepSoFar)() = nullptr);
 
 // --- Speaker and time -------------------------------------------------------
 void Sound(uint16_t hz);   // the speaker sounds hz until NoSound or the next Sound

@@ -47,4 +47,7 @@ bool PlatformMouseInUse();
 // Whether the game takes typed text now (TextEntry), and how many keys it
 // has read meanwhile since the start.
 bool PlatformTextEntryActive();
+// The player may be leaving (the page was hidden): keeps the text typed so
+// far, when the game takes text now.
+void PlatformKeepTextSoFar();
 int PlatformKeysReadInTextEntry();
