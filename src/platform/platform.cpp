@@ -8,8 +8,10 @@
 #include <filesystem>
 
 #include "base/run_error.h"
+#include "platform/board_touch.h"
 #include "platform/line_file.h"
 #include "platform/output_file.h"
+#include "platform/pad_keys.h"
 #include "platform/platform_core.h"
 #include "platform/script.h"
 #include "platform/trace.h"
@@ -49,6 +51,8 @@ struct Core {
     MouseDriver mouse;
     bool textEntry = false;
     int keysReadInTextEntry = 0;
+    BoardWalk boardWalk;
+    PadKeys padKeys;
     int pollStreak = 0;
     bool timeReadInStreak = false;
     LineFile record;
@@ -115,6 +119,12 @@ void ApplyEvent(const ScriptEvent& event)
     case ScriptEventKind::MousePress:
     case ScriptEventKind::MouseRelease:
         PlatformMouseButton(event.button, event.kind == ScriptEventKind::MousePress);
+        break;
+    case ScriptEventKind::Tap:
+        PlatformTap(event.dx / 1000.0, event.dy / 1000.0);
+        break;
+    case ScriptEventKind::Pad:
+        PlatformPadPress(event.pad);
         break;
     case ScriptEventKind::Snap:
         WriteSnapshot(event.name);
@@ -226,6 +236,18 @@ void PlatformPushKey(uint8_t code, bool extended)
     PushKeystroke(code, extended);
 }
 
+void PlatformTap(double x, double y)
+{
+    if (const auto key = core.boardWalk.Tap(x, y, Now()))
+        PlatformPushKey(key->code, key->extended);
+}
+
+void PlatformPadPress(PadButton button)
+{
+    for (const PadKey& key : core.padKeys.Press(button, core.textEntry))
+        PlatformPushKey(key.code, key.extended);
+}
+
 void PlatformMouseMotion(int dx, int dy)
 {
     if (dx == 0 && dy == 0)
@@ -305,6 +327,7 @@ uint8_t ReadKey()
         core.secondCode = key.code;
     }
     TraceLine(Now(), "key " + std::to_string(code));
+    core.boardWalk.WaitOver();
     if (core.textEntry)
         ++core.keysReadInTextEntry;
     return code;
@@ -316,6 +339,14 @@ void TextEntry(bool active)
         return;
     core.textEntry = active;
     core.backend->TextEntryWanted(active);
+}
+
+void BoardShown(const BoardView& view)
+{
+    if (!core.backend)
+        return;
+    if (const auto key = core.boardWalk.Shown(view, Now()))
+        PlatformPushKey(key->code, key->extended);
 }
 
 // --- Speaker and time ---------------------------------------------------------
