@@ -23,3 +23,5 @@ node "$WEB_DIR/node_e2e.js" "$BUILD_DIR/talvoro" "$WEB_BUILD/talvoro-node.js" \
     "$BUILD_DIR/tests/talvoro-e2e-scripts" "$BUILD_DIR/data" "$WEB_BUILD/test-node"
 echo "== The page in headless Chromium"
 node "$WEB_DIR/browser_test.js" "$BUILD_DIR/talvoro" "$BUILD_DIR/data" "$WEB_BUILD/page" "$WEB_BUILD/test-browser"
+echo "== The page on a phone, with a controller, offline"
+node "$WEB_DIR/mobile_test.js" "$BUILD_DIR" "$WEB_BUILD/page" "$WEB_BUILD/test-mobile"
