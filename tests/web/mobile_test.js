@@ -11,8 +11,8 @@
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
-const { execFileSync, spawn } = require('child_process');
-const puppeteer = require('puppeteer-core');
+const { execFileSync } = require('child_process');
+const { serve, launch } = require('./chromium');
 const { readPng } = require('./png');
 
 const [buildDir, pageDir, workDir, docsDir] = process.argv.slice(2).map(p => p && path.resolve(p));
@@ -30,13 +30,6 @@ function level1Moves() {
 const cellX = col => (185 + 70 * (col - 1)) / 640;
 const cellY = row => (32 + 57 * (row - 1)) / 350;
 
-function serve(dir, port) {
-  const server = spawn(process.execPath, [path.join(__dirname, '../../scripts/serve_web.js'), dir, String(port)]);
-  return new Promise((resolve, reject) => {
-    server.stdout.on('data', data => { const m = /http:\S+/.exec(String(data)); if (m) resolve({ server, url: m[0] }); });
-    server.on('exit', () => reject(new Error('the server did not start')));
-  });
-}
 const stop = server => new Promise(resolve => { server.on('exit', resolve); server.kill(); });
 
 async function phone(context, url, width, height) {
@@ -273,12 +266,7 @@ async function offline(context, first) {
   fs.rmSync(workDir, { recursive: true, force: true });
   fs.mkdirSync(workDir, { recursive: true });
   const first = await serve(pageDir, 0);
-  const profile = fs.mkdtempSync(path.join(workDir, 'profile-'));
-  const browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium', headless: 'new',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`],
-  });
+  const browser = await launch(workDir);
   let failed = 0;
   const cases = [
     ['taps in portrait, level 1 by taps', c => portraitTaps(c, first.url).then(p => p.close())],
