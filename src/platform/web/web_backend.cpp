@@ -146,6 +146,16 @@ EMSCRIPTEN_KEEPALIVE int web_text(uint32_t codepoint)
     return code != 0;
 }
 
+// A controller's button (PadButton's number), or a held direction's repeat.
+EMSCRIPTEN_KEEPALIVE void web_pad(int button)
+{
+    if (button >= 0 && button <= static_cast<int>(PadButton::RightShoulder))
+        PlatformPadPress(static_cast<PadButton>(button));
+}
+
+// A tap on the canvas, at fractions of its width and height.
+EMSCRIPTEN_KEEPALIVE void web_tap(double x, double y) { PlatformTap(x, y); }
+
 EMSCRIPTEN_KEEPALIVE void web_mouse_move(int dx, int dy) { PlatformMouseMotion(dx, dy); }
 EMSCRIPTEN_KEEPALIVE void web_mouse_button(int button, int down) { PlatformMouseButton(button, down != 0); }
 

@@ -27,6 +27,8 @@
       fullscreen: 'Vollbild',
       soundOn: 'Ton an',
       soundOff: 'Ton aus',
+      tapBoard: ' Tippe auf ein Feld, um den Rahmen dorthin zu bringen, auf das helle Ziel, um zu springen.',
+      padConnected: 'Controller: Steuerkreuz bewegt, A springt, X oder B nächstes Ziel, Start beendet, L und R sind 1 und 2; beim Namen wählt das Steuerkreuz die Buchstaben.',
     },
     en: {
       title: 'Talvoro – jumping balls puzzle · press 1 or 2 to start',
@@ -50,6 +52,8 @@
       fullscreen: 'Fullscreen',
       soundOn: 'Sound on',
       soundOff: 'Sound off',
+      tapBoard: ' Tap a cell to move the frame there, the highlighted target to jump.',
+      padConnected: 'Controller: the d-pad moves, A jumps, X or B next target, Start ends, L and R are 1 and 2; for a name the d-pad picks the letters.',
     },
   };
   const StoreKey = 'talvoro.lang';
