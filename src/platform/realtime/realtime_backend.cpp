@@ -77,7 +77,7 @@ void RealtimeBackend::IdlePass()
     if (PlatformInputWaiting())
         return;
     Audio().Rest();
-    SleepForInput(PlatformIdleWaitMs(Now(), clockAtStart_, timing_.maxIdleWaitMs) * 1000);
+    SleepForInput(PlatformIdleWaitMs(Now(), clockAtStart_, IdleWaitLimitMs()) * 1000);
     Settle();
 }
 

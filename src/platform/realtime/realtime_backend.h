@@ -43,8 +43,10 @@ protected:
     // Sleeps up to `us` or until input comes, and handles it; 0 only yields.
     virtual void SleepForInput(int64_t us) = 0;
     virtual void PresentIfChanged() = 0;
-    // After each look at input (the window's title notices).
+    // After each look at input (the window's controllers and title notices).
     virtual void Tick(int64_t /*nowUs*/) {}
+    // The longest sleep of an idle pass now.
+    virtual int64_t IdleWaitLimitMs() { return timing_.maxIdleWaitMs; }
     virtual AudioSink& Audio() = 0;
 
 private:

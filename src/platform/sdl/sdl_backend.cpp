@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "platform/sdl/controllers.h"
 #include "platform/platform_core.h"
 #include "platform/realtime/realtime_backend.h"
 #include "platform/sdl/keymap.h"
@@ -21,6 +22,9 @@ constexpr int64_t QuietPumpIntervalUs = 50000;
 // gone) are seen this often at least, and a signal ends the sleep at once.
 // A Delay's last 1.5 ms are spun.
 constexpr RealtimeTiming SdlTiming{1000, 1500, 500};
+// Controllers are not on the window system's connection: with one plugged
+// in, SDL looks at them this often.
+constexpr int64_t ControllerLookMs = 16;
 
 class SdlBackend : public RealtimeBackend {
 public:
@@ -33,6 +37,7 @@ public:
             return false;
         if (!video_.Open(options_.scale, options_.fullscreen))
             return false;
+        controllers_.Open();
         // The program's time starts when the window is up, so that a
         // script's times do not depend on how long the window took.
         StartClock(options_.clockMs);
@@ -53,6 +58,7 @@ public:
     {
         if (!audio_.Close())
             PlatformOutputFailed();
+        controllers_.Close();
         video_.Close();
         SDL_Quit();
     }
@@ -83,14 +89,19 @@ private:
     }
 
     void PresentIfChanged() override { video_.PresentIfChanged(); }
-    void Tick(int64_t nowUs) override { title_.Tick(nowUs); }
+    void Tick(int64_t nowUs) override
+    {
+        controllers_.Tick(nowUs);
+        title_.Tick(nowUs);
+    }
+    int64_t IdleWaitLimitMs() override { return controllers_.Any() ? ControllerLookMs : SdlTiming.maxIdleWaitMs; }
     AudioSink& Audio() override { return audio_; }
 
     // SDL also queues events of its own (a signal, an audio device gone),
     // so it is pumped now and then even when the window system is quiet.
     void PumpIf(bool pending, int64_t now)
     {
-        if (pending || now - lastPumpUs_ >= QuietPumpIntervalUs) {
+        if (pending || controllers_.Any() || now - lastPumpUs_ >= QuietPumpIntervalUs) {
             lastPumpUs_ = now;
             SDL_PumpEvents();
         }
@@ -112,6 +123,8 @@ private:
 
     void Handle(const SDL_Event& event)
     {
+        if (controllers_.Handle(event, NowUs()))
+            return;
         switch (event.type) {
         case SDL_QUIT:
             PlatformClose();
@@ -123,8 +136,14 @@ private:
                 for (uint8_t code : Cp437FromUtf8(event.text.text))
                     PlatformPushKey(code, false);
             break;
+        case SDL_FINGERDOWN: {
+            double x = 0, y = 0;
+            if (video_.ScreenPoint(event.tfinger.x, event.tfinger.y, x, y))
+                PlatformTap(x, y);
+            break;
+        }
         case SDL_MOUSEMOTION:
-            if (captured_)
+            if (captured_ && event.motion.which != SDL_TOUCH_MOUSEID)
                 PlatformMouseMotion(event.motion.xrel, event.motion.yrel);
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -167,6 +186,8 @@ private:
     {
         if (button.button != SDL_BUTTON_LEFT && button.button != SDL_BUTTON_RIGHT)
             return;
+        if (button.which == SDL_TOUCH_MOUSEID)
+            return;   // a finger: taken as a tap
         const bool down = button.type == SDL_MOUSEBUTTONDOWN;
         if (mouseWanted_ && !captured_) {
             // The click that takes the pointer back is not a game click.
@@ -184,6 +205,7 @@ private:
     int64_t lastLookUs_ = 0;
     EventWaiter waiter_;
     WindowTitle title_;
+    Controllers controllers_{PlatformPadPress};
     bool mouseWanted_ = false;
     bool captured_ = false;
 };
