@@ -9,6 +9,7 @@
 #include "base/number_reader.h"
 #include "base/run_error.h"
 #include "game/game_state.h"
+#include "game/level_set.h"
 #include "screen/play_screen.h"
 
 namespace {
@@ -29,7 +30,7 @@ bool Plausible(const SavedGame& saved)
 {
     if (saved.levelRestarted != 0 && saved.levelRestarted != 1)
         return false;
-    if (saved.level < 1 || saved.level > 19)
+    if (saved.level < 1 || saved.level > levelSet.count)
         return false;
     if (saved.timeLeft < 1 || saved.timeLeft > INT16_MAX || saved.score < INT16_MIN || saved.score > INT16_MAX)
         return false;
@@ -78,13 +79,14 @@ void SaveGame()
     // A saved game that players copied under another letter case is the
     // one replaced. Failures are not reported; the earlier file stays (and
     // one the player protected is never replaced).
-    const std::string path = FindDataFile(SaveFileName).value_or(SaveFileName);
+    const std::string name = SetFilePath(SaveFileName);
+    const std::string path = FindDataFile(name).value_or(name);
     WriteFileAtomically(path, text);
 }
 
 void LoadGame()
 {
-    if (const auto path = FindDataFile(SaveFileName)) {
+    if (const auto path = FindDataFile(SetFilePath(SaveFileName))) {
         if (const auto saved = ReadSavedGame(*path)) {
             gs.levelRestarted = static_cast<uint8_t>(saved->levelRestarted);
             gs.timeLeft = static_cast<int16_t>(saved->timeLeft);

@@ -10,6 +10,7 @@
 #include "base/number_reader.h"
 #include "base/run_error.h"
 #include "game/game_state.h"
+#include "game/level_set.h"
 #include "platform/folder_lock.h"
 #include "scores/high_score_screen.h"
 
@@ -71,7 +72,11 @@ std::string TableText()
     return text;
 }
 
-std::string TablePath() { return FindDataFile(HighScoreFileName).value_or(HighScoreFileName); }
+std::string TablePath()
+{
+    const std::string name = SetFilePath(HighScoreFileName);
+    return FindDataFile(name).value_or(name);
+}
 
 void WriteTable(const std::string& path)
 {
@@ -95,9 +100,20 @@ std::optional<Table> TableNow(const std::string& path)
 
 }  // namespace
 
+bool HoldsEarnedPlace(const std::string& path)
+{
+    const std::optional<Table> table = TableNow(path);
+    const Table start = DefaultTable();
+    for (int k = 1; table && k <= HighScoreCount; ++k) {
+        if (table->score[k] != start.score[k] || table->name[k] != start.name[k])
+            return true;
+    }
+    return false;
+}
+
 void ReadHighScores()
 {
-    const std::optional<std::string> path = FindDataFile(HighScoreFileName);
+    const std::optional<std::string> path = FindDataFile(SetFilePath(HighScoreFileName));
     const std::optional<Table> table = path ? ReadTable(*path) : std::nullopt;
     UseTable(table.value_or(DefaultTable()));
 }
