@@ -46,7 +46,11 @@ Module.talvoro.storage = (function () {
         };
         request.onerror = () => reject(request.error);
       });
-      for (const entry of entries) FS.writeFile(folder + '/' + entry.name, entry.bytes);
+      for (const entry of entries) {
+        const path = folder + '/' + entry.name;
+        FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));   // a set's own folder (sets/...)
+        FS.writeFile(path, entry.bytes);
+      }
     } catch (error) {
       console.warn('talvoro: no kept files (' + error + ')');
     }
@@ -61,8 +65,8 @@ Module.talvoro.storage = (function () {
     FS.rename = function (from, to) {
       rename.call(FS, from, to);
       const path = to.startsWith('/') ? to : FS.cwd() + '/' + to;   // the game names its files relatively
-      const slash = path.lastIndexOf('/');
-      if (folder !== null && path.slice(0, slash) === folder) put(path.slice(slash + 1), FS.readFile(path));
+      // Files of the folder and of its subfolders (the sets' own), named relative to it.
+      if (folder !== null && path.startsWith(folder + '/')) put(path.slice(folder.length + 1), FS.readFile(path));
     };
   });
   return self;

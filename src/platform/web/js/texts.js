@@ -16,6 +16,11 @@
       fullscreen: 'Vollbild',
       soundOn: 'Ton an',
       soundOff: 'Ton aus',
+      setPuzzles: 'Rätsel {seed}',
+      setDaily: 'Rätsel vom {date}',
+      shareLink: 'Link zum Teilen',
+      newPuzzles: 'Neue Rätsel',
+      dailyPuzzle: 'Rätsel des Tages',
     },
     en: {
       title: 'Talvoro – jumping balls puzzle · press 1 or 2 to start',
@@ -28,6 +33,11 @@
       fullscreen: 'Fullscreen',
       soundOn: 'Sound on',
       soundOff: 'Sound off',
+      setPuzzles: 'puzzles {seed}',
+      setDaily: 'puzzle of {date}',
+      shareLink: 'link to share',
+      newPuzzles: 'new puzzles',
+      dailyPuzzle: 'puzzle of the day',
     },
   };
   const StoreKey = 'talvoro.lang';
