@@ -84,37 +84,40 @@ bool SameBoard(const int16_t a[7][7], const int16_t b[7][7])
 // board solvable, none a shipped one, the balls as planned, and the share
 // within a factor of 2.5 of the level's target, falling from level 1 to
 // level 19 by a factor of 20 or more.
-TEST(PuzzleSets, KeepTheirBoardsAndTheCurve)
+class PuzzleSets : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PuzzleSets, KeepTheirBoardsAndTheCurve)
 {
     const std::string fixtures = std::string(TALVORO_SOURCE_DIR) + "/tests/fixtures/puzzles/";
-    const char* seeds[] = {"4711", "sunday", "18446744073709551615", "1", "2", "3", "42", "1000", "daily", "zz9"};
     constexpr int32_t Tolerance = 339;   // log2(2.5) in 1/256
-    for (const char* text : seeds) {
-        SCOPED_TRACE(text);
-        const uint64_t seed = *ParsePuzzleSeed(text);
-        const bool fixture = std::filesystem::exists(fixtures + text);
-        uint64_t first = 0, last = 0;
-        for (int level = 1; level <= PuzzleSetLevels; ++level) {
-            SCOPED_TRACE(level);
-            int16_t board[7][7] = {};
-            MakePuzzleLevel(seed, level, board);
-            if (fixture) {
-                int16_t kept[7][7] = {};
-                ReadBoardFile(fixtures + text + "/Level." + std::to_string(level), kept);
-                EXPECT_TRUE(SameBoard(board, kept));
-            }
-            const Analysis a = AnalyseBoard(board);
-            const PuzzlePlan plan = PlanOfLevel(level);
-            ASSERT_TRUE(a.solvable);
-            EXPECT_FALSE(IsShippedBoard(board));
-            EXPECT_EQ(a.balls, plan.balls);
-            EXPECT_LE(ShareMiss(a.fixedShare, ShareOne / 10000 * static_cast<uint64_t>(plan.targetShare)), Tolerance)
-                << a.randomShare;
-            (level == 1 ? first : last) = a.fixedShare;
+    const char* text = GetParam();
+    const uint64_t seed = *ParsePuzzleSeed(text);
+    const bool fixture = std::filesystem::exists(fixtures + text);
+    uint64_t first = 0, last = 0;
+    for (int level = 1; level <= PuzzleSetLevels; ++level) {
+        SCOPED_TRACE(level);
+        int16_t board[7][7] = {};
+        MakePuzzleLevel(seed, level, board);
+        if (fixture) {
+            int16_t kept[7][7] = {};
+            ReadBoardFile(fixtures + text + "/Level." + std::to_string(level), kept);
+            EXPECT_TRUE(SameBoard(board, kept));
         }
-        EXPECT_GE(first / 20, last);
+        const Analysis a = AnalyseBoard(board);
+        const PuzzlePlan plan = PlanOfLevel(level);
+        ASSERT_TRUE(a.solvable);
+        EXPECT_FALSE(IsShippedBoard(board));
+        EXPECT_EQ(a.balls, plan.balls);
+        EXPECT_LE(ShareMiss(a.fixedShare, ShareOne / 10000 * static_cast<uint64_t>(plan.targetShare)), Tolerance)
+            << a.randomShare;
+        (level == 1 ? first : last) = a.fixedShare;
     }
+    EXPECT_GE(first / 20, last);
 }
+
+INSTANTIATE_TEST_SUITE_P(TenSeeds, PuzzleSets,
+                         ::testing::Values("4711", "sunday", "18446744073709551615", "1", "2", "3", "42", "1000",
+                                           "daily", "zz9"));
 
 class SetChoiceTest : public ::testing::Test {
 protected:

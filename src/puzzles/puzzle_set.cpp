@@ -55,7 +55,7 @@ struct Trial {
 int32_t MissOf(const Trial& t, uint64_t target)
 {
     if (IsShippedBoard(t.cells)) return INT32_MAX;
-    return ShareMiss(AnalyseBoard(t.cells).fixedShare, target);
+    return ShareMiss(RandomShareOf(t.cells), target);
 }
 
 }  // namespace

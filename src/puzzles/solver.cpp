@@ -34,7 +34,7 @@ uint64_t CellBit(int col, int row) { return uint64_t{1} << ((col - 1) * 6 + (row
 
 class Search {
 public:
-    explicit Search(const int16_t board[7][7])
+    explicit Search(const int16_t board[7][7], bool countEndBoards = true) : countEndBoards_(countEndBoards)
     {
         for (int col = 1; col <= 6; col++) {
             for (int row = 1; row <= 6; row++) {
@@ -67,7 +67,8 @@ public:
     Outcome Visit()
     {
         if (balls_ == 0) {
-            endBoards_.insert(blocks_);
+            if (countEndBoards_)
+                endBoards_.insert(blocks_);
             return Outcome{1, 1.0, ShareOne};
         }
         const StateKey key{balls_, blocks_};
@@ -116,6 +117,7 @@ private:
     int16_t cells_[7][7] = {};
     uint64_t balls_ = 0;   // cells that are neither empty nor a block
     uint64_t blocks_ = 0;
+    bool countEndBoards_;
     std::unordered_map<StateKey, Outcome, StateKeyHash> memo_;
     std::unordered_set<uint64_t> endBoards_;  // block masks of cleared boards reached
 };
@@ -166,6 +168,12 @@ Analysis AnalyseBoard(const int16_t board[7][7])
     a.endBoards = search.EndBoards();
     if (a.solvable) a.solution = OneSolution(search);
     return a;
+}
+
+uint64_t RandomShareOf(const int16_t board[7][7])
+{
+    Search search{board, false};
+    return search.Visit().fixedShare;
 }
 
 std::string MoveText(const Move& move)

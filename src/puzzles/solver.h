@@ -36,5 +36,8 @@ constexpr uint64_t ShareOne = uint64_t{1} << 40;
 
 Analysis AnalyseBoard(const int16_t board[7][7]);
 
+// AnalyseBoard's fixedShare alone, the quicker for all it leaves out.
+uint64_t RandomShareOf(const int16_t board[7][7]);
+
 // "column 3, row 4: up to column 3, row 1"
 std::string MoveText(const Move& move);

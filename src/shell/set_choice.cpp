@@ -134,11 +134,13 @@ OptionTaken ParseSetOption(int argc, char** argv, int& i, std::string& error)
 const char* SetUsageText(Language language)
 {
     if (language == Language::English)
-        return "  --levels DIR        play the levels Level.1 .. Level.N (N up to 99) of DIR\n"
+        return "\nSets of levels (each with its own high scores and saved game):\n"
+               "  --levels DIR        play the levels Level.1 .. Level.N (N up to 99) of DIR\n"
                "  --puzzles SEED      play 19 new levels made from SEED (a number or a word)\n"
                "  --daily             play the puzzle of the day (UTC)\n"
                "  --date YYYY-MM-DD   the puzzle of that day\n";
-    return "  --levels ORDNER     die Level Level.1 .. Level.N (N bis 99) aus ORDNER spielen\n"
+    return "\nAndere Level (jede Sammlung mit eigener Bestenliste und eigenem Spielstand):\n"
+           "  --levels ORDNER     die Level Level.1 .. Level.N (N bis 99) aus ORDNER spielen\n"
            "  --puzzles SAAT      19 neue Level spielen, aus SAAT gemacht (eine Zahl oder ein Wort)\n"
            "  --daily             das Rätsel des Tages (UTC) spielen\n"
            "  --date JJJJ-MM-TT   das Rätsel jenes Tages\n";

@@ -11,6 +11,7 @@
 #include "game_script.h"
 #include "platform/video/display.h"
 #include "play/level_file.h"
+#include "game/level_set.h"
 #include "puzzles/puzzle_set.h"
 #include "shell/options.h"
 #include "shell/set_choice.h"
@@ -180,7 +181,7 @@ TEST(PuzzleSetGame, PlaysAGeneratedSetToTheWinningScreen)
     int moves = 0;
     for (int level = 1; level <= PuzzleSetLevels; ++level) {
         int16_t board[7][7] = {};
-        MakePuzzleLevel(4711, level, board);
+        levelSet.makeBoard(level, board);   // made once: the game takes them from there too
         moves += script.PlayLevel(board);
         script.PauseForFanfare();
     }
