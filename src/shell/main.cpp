@@ -64,11 +64,14 @@ int main(int argc, char** argv)
     case OptionsResult::Run:
         break;
     }
-    if (!ChooseLevelSet(error)) {
+    if (!PlatformStart(options, options.headless ? MakeHeadlessBackend : MakeWindowBackend, error)) {
         std::fprintf(stderr, "talvoro: %s\n", error.c_str());
         return ExitUsage;
     }
-    if (!PlatformStart(options, options.headless ? MakeHeadlessBackend : MakeWindowBackend, error)) {
+    // The set is chosen in the game's folder, which the browser's backend
+    // enters (and fills from its storage) as it starts.
+    if (!ChooseLevelSet(error)) {
+        PlatformStop(ExitUsage);
         std::fprintf(stderr, "talvoro: %s\n", error.c_str());
         return ExitUsage;
     }

@@ -24,7 +24,7 @@ node "$WEB_DIR/node_e2e.js" "$BUILD_DIR/talvoro" "$WEB_BUILD/talvoro-node.js" \
 echo "== Puzzle sets: the Node build's boards are the native ones"
 for seed in 4711 sunday; do
     cmp <("$BUILD_DIR/bench/talvoro-bench-puzzles" --boards "$seed") \
-        <(node "$WEB_BUILD/talvoro-bench-puzzles.js" --boards "$seed") || { echo "FAIL puzzles $seed"; exit 1; }
+        <(node --no-experimental-fetch "$WEB_BUILD/talvoro-bench-puzzles.js" --boards "$seed") || { echo "FAIL puzzles $seed"; exit 1; }
 done
 echo "ok   the sets of 4711 and sunday agree"
 echo "== The page in headless Chromium"
