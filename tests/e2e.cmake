@@ -3,6 +3,7 @@
 add_executable(talvoro_e2e_tests
   ${CMAKE_CURRENT_SOURCE_DIR}/e2e/full_game_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/e2e/game_script.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/e2e/touch_pad_game_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/test_platform.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/png_read.cpp)
 target_include_directories(talvoro_e2e_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
