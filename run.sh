@@ -20,5 +20,12 @@ done
 GAME_DIR="${XDG_DATA_HOME:-$HOME/.local/share}/talvoro"
 mkdir -p "$GAME_DIR"
 cp -f "$BUILD_DIR"/data/* "$GAME_DIR"/ 2>/dev/null || true
+# A folder of levels named relative to the caller is made absolute first.
+args=()
+for arg in "$@"; do
+    if [ "${previous:-}" = --levels ] && [[ "$arg" != /* ]]; then arg="$PWD/$arg"; fi
+    args+=("$arg")
+    previous="$arg"
+done
 cd "$GAME_DIR"
-exec "$BUILD_DIR/talvoro" "$@"
+exec "$BUILD_DIR/talvoro" "${args[@]}"

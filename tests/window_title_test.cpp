@@ -36,3 +36,15 @@ TEST(WindowTitle, ShowsANoticeForAFewSecondsThenWhatWasThere)
 }
 
 }  // namespace
+
+TEST(WindowTitle, NamesTheSetOfLevelsPlayed)
+{
+    WindowTitle title;
+    title.SetSetName("puzzles 4711", 0);
+    EXPECT_EQ(title.Text(0), "Talvoro \xE2\x80\x93 puzzles 4711");
+    title.SetMouseCaptured(true, 0);
+    EXPECT_NE(title.Text(0).find("puzzles 4711 - Ctrl+F10"), std::string::npos) << title.Text(0);
+    title.SetSetName("", 0);
+    title.SetMouseCaptured(false, 0);
+    EXPECT_EQ(title.Text(0), "Talvoro");
+}

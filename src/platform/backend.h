@@ -44,6 +44,8 @@ public:
     virtual void MouseCaptureWanted(bool wanted) = 0;
     // The game takes typed text now, or no longer (TextEntry).
     virtual void TextEntryWanted(bool /*wanted*/) {}
+    // The set of levels played, for the window's title (ShowSetName).
+    virtual void SetNameShown(const std::string& /*name*/) {}
     // The program ends; `code` is its exit code.
     virtual void Shutdown(int code) = 0;
 };

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // --- Keyboard -------------------------------------------------------------
@@ -44,6 +45,12 @@ void Sound(uint16_t hz);   // the speaker sounds hz until NoSound or the next So
 void NoSound();
 void Delay(uint16_t ms);   // a sounding tone keeps sounding
 void GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& hundredths);
+
+// Today's date in UTC as YYYY-MM-DD (the puzzle of the day).
+std::string TodayUtc();
+// The window's title (the page's) names the set of levels played; empty
+// for the shipped set. Neither traced nor timed.
+void ShowSetName(const std::string& name);
 
 // --- Text screen (80 x 25) --------------------------------------------------
 void TextClear();                    // blank screen, cursor to column 1, row 1

@@ -1,13 +1,13 @@
 #include "play/level.h"
 
 #include "game/game_state.h"
+#include "game/level_set.h"
 #include "play/level_file.h"
 #include "play/move_rules.h"
 #include "screen/number_text.h"
 #include "screen/play_screen.h"
 #include "sound/notes.h"
 
-constexpr uint8_t WonLevel = 20;
 constexpr int16_t LevelBonusSeconds = 40;
 
 void EnterLevel()
@@ -19,7 +19,7 @@ void EnterLevel()
         gs.levelRestarted = 0;
         gs.stuckWarned = 0;
     }
-    if (gs.level == WonLevel) {
+    if (gs.level == levelSet.count + 1) {
         gs.gameWon = 1;
         return;
     }

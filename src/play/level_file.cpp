@@ -6,10 +6,16 @@
 #include "base/data_file.h"
 #include "base/run_error.h"
 #include "game/game_state.h"
+#include "game/level_set.h"
 
 void ReadLevelFile(int level)
 {
-    ReadBoardFile("Level." + DecimalText(level), gs.board);
+    if (levelSet.makeBoard) {
+        levelSet.makeBoard(level, gs.board);
+        return;
+    }
+    const std::string name = "Level." + DecimalText(level);
+    ReadBoardFile(levelSet.levelsDir.empty() ? name : levelSet.levelsDir + "/" + name, gs.board);
 }
 
 void ReadBoardFile(const std::string& path, int16_t board[7][7])

@@ -7,7 +7,8 @@
 
 #include "base/number_reader.h"
 
-// Reads "Level." + level from the working directory into gs.board.
+// Reads "Level." + level of the set being played (game/level_set.h) into
+// gs.board: from the working directory for the shipped set.
 // A missing file is run-time error 2, a bad number error 106.
 void ReadLevelFile(int level);
 

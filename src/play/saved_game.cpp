@@ -10,6 +10,7 @@
 #include "base/number_reader.h"
 #include "base/run_error.h"
 #include "game/game_state.h"
+#include "game/level_set.h"
 #include "platform/folder_lock.h"
 #include "screen/play_screen.h"
 
@@ -19,7 +20,12 @@ namespace {
 // read or write of a small file.
 constexpr std::chrono::milliseconds LockPatience{2000};
 
-std::string SavePath() { return FindDataFile(SaveFileName).value_or(SaveFileName); }
+// The saved game of the set being played (game/level_set.h).
+std::string SavePath()
+{
+    const std::string name = SetFilePath(SaveFileName);
+    return FindDataFile(name).value_or(name);
+}
 
 struct SavedGame {
     int32_t levelRestarted = 0;
@@ -37,7 +43,7 @@ bool Plausible(const SavedGame& saved)
 {
     if (saved.levelRestarted != 0 && saved.levelRestarted != 1)
         return false;
-    if (saved.level < 1 || saved.level > 19)
+    if (saved.level < 1 || saved.level > levelSet.count)
         return false;
     if (saved.timeLeft < 1 || saved.timeLeft > INT16_MAX || saved.score < INT16_MIN || saved.score > INT16_MAX)
         return false;
@@ -76,7 +82,7 @@ std::optional<SavedGame> ReadSavedGame(const std::string& path)
 std::optional<SavedGame> ReadUnderLock()
 {
     const FolderLock lock(SavePath(), LockPatience);
-    const auto path = FindDataFile(SaveFileName);
+    const auto path = FindDataFile(SetFilePath(SaveFileName));
     return path ? ReadSavedGame(*path) : std::nullopt;
 }
 
@@ -96,7 +102,7 @@ void SaveGame()
     // one replaced. Failures are not reported; the earlier file stays (and
     // one the player protected is never replaced).
     const FolderLock lock(SavePath(), LockPatience);
-    WriteFileAtomically(FindDataFile(SaveFileName).value_or(SaveFileName), text);
+    WriteFileAtomically(SavePath(), text);
 }
 
 void LoadGame()

@@ -10,6 +10,7 @@
 #include "base/number_reader.h"
 #include "base/run_error.h"
 #include "game/game_state.h"
+#include "game/level_set.h"
 #include "platform/folder_lock.h"
 #include "scores/high_score_screen.h"
 
@@ -81,7 +82,11 @@ std::string TableText(const Table& table)
     return text;
 }
 
-std::string TablePath() { return FindDataFile(HighScoreFileName).value_or(HighScoreFileName); }
+std::string TablePath()
+{
+    const std::string name = SetFilePath(HighScoreFileName);
+    return FindDataFile(name).value_or(name);
+}
 
 void WriteTable(const std::string& path, const Table& table)
 {
@@ -132,9 +137,20 @@ int MergePlace(Table& table, int32_t points, const std::string& name)
 
 }  // namespace
 
+bool HoldsEarnedPlace(const std::string& path)
+{
+    const std::optional<Table> table = TableNow(path);
+    const Table start = DefaultTable();
+    for (int k = 1; table && k <= HighScoreCount; ++k) {
+        if (table->score[k] != start.score[k] || table->name[k] != start.name[k])
+            return true;
+    }
+    return false;
+}
+
 void ReadHighScores()
 {
-    const std::optional<std::string> path = FindDataFile(HighScoreFileName);
+    const std::optional<std::string> path = FindDataFile(SetFilePath(HighScoreFileName));
     const std::optional<Table> table = path ? ReadTable(*path) : std::nullopt;
     UseTable(table.value_or(DefaultTable()));
 }

@@ -1,6 +1,8 @@
-// HISCORE.DAT: the ten places of the table, kept between runs as twenty
+// HISCORE.DAT (in the folder of the set being played, game/level_set.h): the ten places of the table, kept between runs as twenty
 // CR LF lines (ten scores in decimal, then ten names of up to 15 bytes).
 #pragma once
+
+#include <string>
 
 constexpr const char* HighScoreFileName = "HISCORE.DAT";
 
@@ -10,6 +12,10 @@ constexpr const char* HighScoreFileName = "HISCORE.DAT";
 // naming the file, line and fault; a read error or a file far too large
 // for a table with 100.
 void ReadHighScores();
+
+// Whether the table file at `path` holds a place a player earned (anything
+// but the default table). False when there is no table to read.
+bool HoldsEarnedPlace(const std::string& path);
 
 // Writes the whole table. The new file is written beside the old one,
 // flushed to disk and renamed over it, so a full disk or a crash leaves the

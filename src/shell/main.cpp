@@ -6,7 +6,10 @@
 
 #include "base/run_error.h"
 #include "platform/platform_core.h"
+#include "game/game_state.h"
+#include "platform/platform.h"
 #include "shell/options.h"
+#include "shell/set_choice.h"
 #include "shell/startup.h"
 
 namespace {
@@ -50,6 +53,7 @@ int main(int argc, char** argv)
     switch (ParseOptions(argc, argv, options, error)) {
     case OptionsResult::Help:
         std::fputs(UsageText(), stdout);
+        std::fputs(SetUsageText(gs.language), stdout);
         return 0;
     case OptionsResult::Version:
         std::printf("talvoro %s\n", TALVORO_VERSION);
@@ -64,5 +68,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "talvoro: %s\n", error.c_str());
         return ExitUsage;
     }
+    // The set is chosen in the game's folder, which the browser's backend
+    // enters (and fills from its storage) as it starts.
+    if (!ChooseLevelSet(error)) {
+        PlatformStop(ExitUsage);
+        std::fprintf(stderr, "talvoro: %s\n", error.c_str());
+        return ExitUsage;
+    }
+    ShowSetName(SetName(gs.language));
     return RunGame();
 }

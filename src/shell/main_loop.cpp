@@ -3,6 +3,7 @@
 #include "base/atomic_file.h"
 #include "base/data_file.h"
 #include "game/game_state.h"
+#include "game/level_set.h"
 #include "mouse/mouse.h"
 #include "play/level.h"
 #include "play/saved_game.h"
@@ -17,7 +18,7 @@ void StartUpAfterDialog()
 {
     // New files of saves a crash or kill cut short are of no more use.
     for (const char* name : {HighScoreFileName, SaveFileName})
-        RemoveStaleTemporaryFiles(FindDataFile(name).value_or(name));
+        RemoveStaleTemporaryFiles(FindDataFile(SetFilePath(name)).value_or(SetFilePath(name)));
     ReadHighScores();
     if (gs.mouseEnabled == 1) {
         MouseReset();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/script.h"
+#include "shell/set_choice.h"
 
 const char* UsageText()
 {
@@ -40,6 +41,11 @@ OptionsResult ParseOptions(int argc, char** argv, PlatformOptions& options, std:
             return true;
         };
         std::string text;
+        if (const OptionTaken set = ParseSetOption(argc, argv, i, error); set != OptionTaken::No) {
+            if (set == OptionTaken::Error)
+                return OptionsResult::Error;
+            continue;
+        }
         if (arg == "--help" || arg == "-h")
             return OptionsResult::Help;
         if (arg == "--version")

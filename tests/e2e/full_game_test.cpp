@@ -11,6 +11,10 @@
 #include "game_script.h"
 #include "platform/video/display.h"
 #include "play/level_file.h"
+#include "game/level_set.h"
+#include "puzzles/puzzle_set.h"
+#include "shell/options.h"
+#include "shell/set_choice.h"
 #include "png_read.h"
 #include "scores/high_score_screen.h"
 #include "test_platform.h"
@@ -157,3 +161,43 @@ TEST(MouseGameTest, ALevelPlayedWithTheMouseAlone)
 }
 
 }  // namespace
+
+// A set made from a seed, played with the solver's moves to the end: the
+// set's own table gets the name, the shipped set's files are never made.
+TEST(PuzzleSetGame, PlaysAGeneratedSetToTheWinningScreen)
+{
+    TempWorkingDir work(true);
+    ResetSetChoice();
+    const char* args[] = {"talvoro", "--puzzles", "4711"};
+    PlatformOptions options;
+    std::string error;
+    ASSERT_EQ(ParseOptions(3, const_cast<char**>(args), options, error), OptionsResult::Run) << error;
+    ASSERT_TRUE(ChooseLevelSet(error)) << error;
+    GameScript script(false);
+    script.Key("2");
+    script.Key("2");
+    script.Key("x", 300);
+    script.Pause(500);
+    int moves = 0;
+    for (int level = 1; level <= PuzzleSetLevels; ++level) {
+        int16_t board[7][7] = {};
+        levelSet.makeBoard(level, board);   // made once: the game takes them from there too
+        moves += script.PlayLevel(board);
+        script.PauseForFanfare();
+    }
+    script.Key("x");
+    script.Pause(300);
+    for (const char* key : {"P", "enter"})
+        script.Key(key);
+    script.Key("esc", 2000);
+    HeadlessPlatform platform(script.Text());
+    std::string message;
+    ASSERT_EQ(RunProgramInProcess(platform, &message), 0) << message << "\n" << TraceTail(platform);
+    ResetSetChoice();
+    const std::vector<std::string> table = ReadLines("sets/puzzles-4711/HISCORE.DAT");
+    ASSERT_EQ(table.size(), 20u);
+    EXPECT_EQ(table[0], std::to_string(5 * moves) + "\r");
+    EXPECT_EQ(table[10], "P\r");
+    EXPECT_FALSE(std::filesystem::exists("HISCORE.DAT"));
+    EXPECT_FALSE(std::filesystem::exists("Savegame.dat"));
+}

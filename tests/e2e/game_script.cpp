@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "../../tools/levels/solver.h"
+#include "puzzles/solver.h"
 #include "play/level_file.h"
 #include "play/move_rules.h"
 

@@ -30,7 +30,7 @@ const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 // Runs the scripts one after the other in one folder (the later ones find
 // the files the earlier ones wrote) and reads the snapshots and the first
 // script's trace.
-function nativeSnapshots(name, scripts, table) {
+function nativeSnapshots(name, scripts, table, args = []) {
   const dir = path.join(workDir, 'native-' + name);
   fs.mkdirSync(dir, { recursive: true });
   for (const file of fs.readdirSync(dataDir)) fs.copyFileSync(path.join(dataDir, file), path.join(dir, file));
@@ -38,7 +38,7 @@ function nativeSnapshots(name, scripts, table) {
   for (const [n, script] of scripts.entries()) {
     fs.writeFileSync(path.join(dir, 'input.txt'), script);
     try {
-      execFileSync(nativeBinary, ['--headless', '--input', 'input.txt', '--snapshots', '.', '--trace', `trace${n}.txt`],
+      execFileSync(nativeBinary, ['--headless', '--input', 'input.txt', '--snapshots', '.', '--trace', `trace${n}.txt`, ...args],
                    { cwd: dir, stdio: 'pipe' });
     } catch (error) { /* the script ends the program by running out: exit 3 */ }
   }
@@ -321,6 +321,37 @@ async function touch(browser, url, native) {
   await context.close();
 }
 
+// ?puzzles=SEED plays the set of that seed: the first board is the native
+// program's, the page names the set and links to it, and the set's saved
+// game is kept apart from the shipped set's.
+async function puzzleSet(browser, url) {
+  const native = nativeSnapshots('puzzles', ['100 key 2\n200 key 2\n1500 key x\n3000 snap board\n3500 key esc\n5500 key esc\n'],
+                                 null, ['--puzzles', '4711']);
+  const context = await browser.createIncognitoBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1280, height: 800 });
+  await page.goto(url + '?puzzles=4711&lang=en');
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 10000 });
+  await press(page, '2', '2');
+  await sleep(1200);
+  await press(page, 'x');
+  await expectScreen(page, native.board, 'the first board of puzzles 4711', Countdown);
+  const shown = await page.evaluate(() => ({
+    title: document.title, name: document.getElementById('set-name').textContent,
+    link: document.getElementById('share-link').getAttribute('href'),
+  }));
+  if (shown.title !== 'Talvoro – puzzles 4711' || shown.name !== 'puzzles 4711' || !shown.link.startsWith('?puzzles=4711'))
+    throw new Error('the page does not name the set: ' + JSON.stringify(shown));
+  await page.screenshot({ path: path.join(workDir, 'puzzles.png') });
+  await press(page, 's');
+  await sleep(500);
+  await settled(page);
+  const files = Object.keys(await storedFiles(page));
+  if (!files.includes('sets/puzzles-4711/Savegame.dat') || files.includes('Savegame.dat'))
+    throw new Error('the set\'s saved game is not kept on its own: ' + files.join(', '));
+  await context.close();
+}
+
 // A fresh page at desktop size, the dialog answered (EGA, then `input`: '2'
 // keys, '1' mouse) and a game started from the title.
 async function desktopGame(browser, url, input) {
@@ -400,7 +431,8 @@ async function burst(browser, url) {
   const { server, url } = await serve(pageDir, 0);
   const browser = await launch(workDir);
   let failed = 0;
-  for (const [name, test] of [['play, save, reload', playSaveReload], ['touch key pad', touch], ['mouse mode', mouse], ['a burst of keys', burst]]) {
+  for (const [name, test] of [['play, save, reload', playSaveReload], ['touch key pad', touch], ['mouse mode', mouse],
+                              ['a burst of keys', burst], ['puzzle set', puzzleSet]]) {
     const started = Date.now();
     try {
       await test(browser, url, native);

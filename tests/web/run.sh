@@ -17,12 +17,18 @@ if [ ! -d "$WEB_DIR/node_modules/puppeteer-core" ]; then
     (cd "$WEB_DIR" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 fi
 build_web
-cmake --build "$BUILD_DIR" --target talvoro talvoro-e2e-scripts -- -j"$(nproc)"
+cmake --build "$BUILD_DIR" --target talvoro talvoro-e2e-scripts talvoro-bench-puzzles -- -j"$(nproc)"
 
 WEB_BUILD="$WEB_BUILD_DIR"
 echo "== The Node build against the native program"
 node "$WEB_DIR/node_e2e.js" "$BUILD_DIR/talvoro" "$WEB_BUILD/talvoro-node.js" \
     "$BUILD_DIR/tests/talvoro-e2e-scripts" "$BUILD_DIR/data" "$WEB_BUILD/test-node"
+echo "== Puzzle sets: the Node build's boards are the native ones"
+for seed in 4711 sunday; do
+    cmp <("$BUILD_DIR/bench/talvoro-bench-puzzles" --boards "$seed") \
+        <(node --no-experimental-fetch "$WEB_BUILD/talvoro-bench-puzzles.js" --boards "$seed") || { echo "FAIL puzzles $seed"; exit 1; }
+done
+echo "ok   the sets of 4711 and sunday agree"
 echo "== The page in headless Chromium"
 node "$WEB_DIR/browser_test.js" "$BUILD_DIR/talvoro" "$BUILD_DIR/data" "$WEB_BUILD/page" "$WEB_BUILD/test-browser"
 echo "== The page's kept files and downloads, tried hostile"

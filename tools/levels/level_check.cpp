@@ -13,7 +13,7 @@
 #include "game/game_state.h"
 #include "level_text.h"
 #include "play/level_file.h"
-#include "solver.h"
+#include "puzzles/solver.h"
 
 namespace {
 

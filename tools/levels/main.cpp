@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@
 #include "level_check.h"
 #include "level_text.h"
 #include "play/level_file.h"
-#include "solver.h"
+#include "puzzles/puzzle_set.h"
+#include "puzzles/solver.h"
 
 namespace {
 
@@ -27,7 +29,8 @@ const char* const Usage =
     "                                             candidate levels, one per line\n"
     "       talvoro-levels --tune BALLS EMPTIES SHARE STEPS SEED [--distances FILE]\n"
     "                                             a board tuned towards a random-play share\n"
-    "       talvoro-levels --write PICTURE FILE   a level file from a board picture\n";
+    "       talvoro-levels --write PICTURE FILE   a level file from a board picture\n"
+    "       talvoro-levels --set SEED DIR         the level files of the game's puzzle set SEED\n";
 
 void PrintAnalysis(const std::string& name, const int16_t board[7][7])
 {
@@ -47,7 +50,7 @@ void PrintAnalysis(const std::string& name, const int16_t board[7][7])
 }
 
 struct Options {
-    std::string mode;  // "", "--savegame", "--check", "--table", "--generate", "--tune", "--write"
+    std::string mode;  // "", "--savegame", "--check", "--table", "--generate", "--tune", "--write", "--set"
     std::vector<std::string> args;
     LevelPaths paths{TALVORO_LEVELS_DIR, TALVORO_LEVELS_DIR "/row_distances.txt"};
     bool mirror = false;
@@ -104,6 +107,30 @@ int WriteLevel(const Options& o)
     return file ? 0 : 1;
 }
 
+// --set SEED DIR: Level.1 .. Level.19 as `talvoro --puzzles SEED` plays them.
+int WriteSet(const Options& o)
+{
+    if (o.args.size() != 2) return 2;
+    const std::optional<uint64_t> seed = ParsePuzzleSeed(o.args[0]);
+    if (!seed) {
+        std::cerr << "not a seed (a number up to 2^64 - 1 or a word of up to 32 letters and digits): " << o.args[0]
+                  << '\n';
+        return 1;
+    }
+    for (int level = 1; level <= PuzzleSetLevels; level++) {
+        int16_t board[7][7] = {};
+        MakePuzzleLevel(*seed, level, board);
+        const std::string path = o.args[1] + "/Level." + std::to_string(level);
+        std::ofstream file{path, std::ios::binary};
+        file << LevelFileText(board);
+        if (!file) {
+            std::cerr << "cannot write " << path << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
+
 int Solve(const Options& o)
 {
     if (o.args.empty()) return 2;
@@ -122,6 +149,7 @@ int Run(const Options& o)
     if (o.mode == "--table") return PrintLevelTable(o.paths, std::cout);
     if (o.mode == "--generate" || o.mode == "--tune") return Generate(o);
     if (o.mode == "--write") return WriteLevel(o);
+    if (o.mode == "--set") return WriteSet(o);
     if (o.mode.empty() || o.mode == "--savegame") return Solve(o);
     return 2;
 }

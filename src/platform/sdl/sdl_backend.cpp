@@ -54,6 +54,8 @@ public:
         SetCapture(wanted);
     }
 
+    void SetNameShown(const std::string& name) override { title_.SetSetName(name, NowUs()); }
+
     void Shutdown(int) override
     {
         if (!audio_.Close())

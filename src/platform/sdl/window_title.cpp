@@ -20,6 +20,12 @@ void WindowTitle::ShowNotice(const std::string& text, int64_t nowUs)
     Update(nowUs);
 }
 
+void WindowTitle::SetSetName(const std::string& name, int64_t nowUs)
+{
+    setName_ = name;
+    Update(nowUs);
+}
+
 void WindowTitle::Tick(int64_t nowUs)
 {
     if (!notice_.empty() && nowUs >= noticeEndUs_)
@@ -28,7 +34,7 @@ void WindowTitle::Tick(int64_t nowUs)
 
 std::string WindowTitle::Text(int64_t nowUs) const
 {
-    std::string title = "Talvoro";
+    std::string title = setName_.empty() ? "Talvoro" : "Talvoro \xE2\x80\x93 " + setName_;
     if (!notice_.empty() && nowUs < noticeEndUs_)
         return title + " - " + notice_;
     if (captured_)

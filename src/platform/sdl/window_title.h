@@ -15,6 +15,8 @@ public:
     void Attach(SDL_Window* window);
     void SetMouseCaptured(bool captured, int64_t nowUs);
     void ShowNotice(const std::string& text, int64_t nowUs);
+    // The set of levels played ("puzzles 4711"); empty for the shipped set.
+    void SetSetName(const std::string& name, int64_t nowUs);
     // Drops a notice whose time is up.
     void Tick(int64_t nowUs);
     // The title as it should be at `nowUs`.
@@ -25,6 +27,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     bool captured_ = false;
+    std::string setName_;
     std::string notice_;
     int64_t noticeEndUs_ = 0;
     std::string shown_;

@@ -29,6 +29,11 @@
       soundOff: 'Ton aus',
       tapBoard: ' Tippe auf ein Feld, um den Rahmen dorthin zu bringen, auf das helle Ziel, um zu springen.',
       padConnected: 'Controller: Steuerkreuz bewegt, A springt, X oder B nächstes Ziel, Start beendet, L und R sind 1 und 2; beim Namen wählt das Steuerkreuz die Buchstaben.',
+      setPuzzles: 'Rätsel {seed}',
+      setDaily: 'Rätsel vom {date}',
+      shareLink: 'Link zum Teilen',
+      newPuzzles: 'Neue Rätsel',
+      dailyPuzzle: 'Rätsel des Tages',
     },
     en: {
       title: 'Talvoro – jumping balls puzzle · press 1 or 2 to start',
@@ -54,6 +59,11 @@
       soundOff: 'Sound off',
       tapBoard: ' Tap a cell to move the frame there, the highlighted target to jump.',
       padConnected: 'Controller: the d-pad moves, A jumps, X or B next target, Start ends, L and R are 1 and 2; for a name the d-pad picks the letters.',
+      setPuzzles: 'puzzles {seed}',
+      setDaily: 'puzzle of {date}',
+      shareLink: 'link to share',
+      newPuzzles: 'new puzzles',
+      dailyPuzzle: 'puzzle of the day',
     },
   };
   const StoreKey = 'talvoro.lang';

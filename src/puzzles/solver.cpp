@@ -1,4 +1,4 @@
-#include "solver.h"
+#include "puzzles/solver.h"
 
 #include <bit>
 #include <unordered_map>
@@ -6,6 +6,7 @@
 
 #include "game/game_state.h"
 #include "play/move_rules.h"
+#include "puzzles/random.h"
 
 namespace {
 
@@ -15,21 +16,14 @@ struct StateKey {
     bool operator==(const StateKey&) const = default;
 };
 
-// splitmix64's finaliser: every input bit reaches every output bit.
-uint64_t Mix(uint64_t x)
-{
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
-}
-
 struct StateKeyHash {
-    size_t operator()(const StateKey& k) const { return static_cast<size_t>(Mix(k.balls ^ Mix(k.blocks))); }
+    size_t operator()(const StateKey& k) const { return static_cast<size_t>(MixBits(k.balls ^ MixBits(k.blocks))); }
 };
 
 struct Outcome {
     uint64_t orders = 0;  // winning move sequences from here
     double share = 0;     // chance that random play clears the board from here
+    uint64_t fixedShare = 0;  // the same in units of 1 / ShareOne, rounded down
 };
 
 uint64_t AddSaturating(uint64_t a, uint64_t b) { return a > OrdersSaturated - b ? OrdersSaturated : a + b; }
@@ -40,7 +34,7 @@ uint64_t CellBit(int col, int row) { return uint64_t{1} << ((col - 1) * 6 + (row
 
 class Search {
 public:
-    explicit Search(const int16_t board[7][7])
+    explicit Search(const int16_t board[7][7], bool countEndBoards = true) : countEndBoards_(countEndBoards)
     {
         for (int col = 1; col <= 6; col++) {
             for (int row = 1; row <= 6; row++) {
@@ -73,8 +67,9 @@ public:
     Outcome Visit()
     {
         if (balls_ == 0) {
-            endBoards_.insert(blocks_);
-            return Outcome{1, 1.0};
+            if (countEndBoards_)
+                endBoards_.insert(blocks_);
+            return Outcome{1, 1.0, ShareOne};
         }
         const StateKey key{balls_, blocks_};
         if (const auto it = memo_.find(key); it != memo_.end()) return it->second;
@@ -85,8 +80,12 @@ public:
             const Outcome child = VisitAfter(moves[i]);
             result.orders = AddSaturating(result.orders, child.orders);
             result.share += child.share;
+            result.fixedShare += child.fixedShare;
         }
-        if (count > 0) result.share /= count;
+        if (count > 0) {
+            result.share /= count;
+            result.fixedShare /= static_cast<uint64_t>(count);
+        }
         memo_.emplace(key, result);
         return result;
     }
@@ -118,6 +117,7 @@ private:
     int16_t cells_[7][7] = {};
     uint64_t balls_ = 0;   // cells that are neither empty nor a block
     uint64_t blocks_ = 0;
+    bool countEndBoards_;
     std::unordered_map<StateKey, Outcome, StateKeyHash> memo_;
     std::unordered_set<uint64_t> endBoards_;  // block masks of cleared boards reached
 };
@@ -159,6 +159,7 @@ Analysis AnalyseBoard(const int16_t board[7][7])
     const Outcome start = search.Visit();
     a.winningOrders = start.orders;
     a.randomShare = start.share;
+    a.fixedShare = start.fixedShare;
     a.solvable = start.orders > 0;
     Move moves[MaxMoves];
     a.firstMoves = search.LegalMoves(moves);
@@ -167,6 +168,12 @@ Analysis AnalyseBoard(const int16_t board[7][7])
     a.endBoards = search.EndBoards();
     if (a.solvable) a.solution = OneSolution(search);
     return a;
+}
+
+uint64_t RandomShareOf(const int16_t board[7][7])
+{
+    Search search{board, false};
+    return search.Visit().fixedShare;
 }
 
 std::string MoveText(const Move& move)

@@ -24,14 +24,20 @@ struct Analysis {
     uint64_t winningOrders = 0;   // distinct winning move sequences; saturates
     size_t endBoards = 0;         // distinct cleared boards: solutions that differ in where balls land
     double randomShare = 0;       // chance that uniformly random moves clear the board
+    uint64_t fixedShare = 0;      // the same in whole numbers (of ShareOne), for decisions that
+                                  // must come out alike in every build
     int firstMoves = 0;           // legal moves at the start
     int safeFirstMoves = 0;       // those after which the board can still be cleared
     size_t states = 0;            // states visited
 };
 
 constexpr uint64_t OrdersSaturated = UINT64_MAX;
+constexpr uint64_t ShareOne = uint64_t{1} << 40;
 
 Analysis AnalyseBoard(const int16_t board[7][7]);
+
+// AnalyseBoard's fixedShare alone, the quicker for all it leaves out.
+uint64_t RandomShareOf(const int16_t board[7][7]);
 
 // "column 3, row 4: up to column 3, row 1"
 std::string MoveText(const Move& move);

@@ -1,0 +1,49 @@
+// The set of levels this page plays: ?puzzles=SEED, or ?daily (the puzzle
+// of today, UTC; &date=YYYY-MM-DD for another day), become the program's
+// arguments. The page names the set, links to it for sharing, and offers a
+// new random set and the puzzle of the day.
+(function () {
+  const self = Module.talvoro;
+  const query = new URLSearchParams(location.search);
+  const seed = query.get('puzzles');
+  const day = query.get('date') || new Date().toISOString().slice(0, 10);
+  const keep = query.has('lang') ? '&lang=' + encodeURIComponent(query.get('lang')) : '';
+  let name = '', link = '';
+  Module.arguments = Module.arguments || [];
+  if (seed !== null) {
+    Module.arguments.push('--puzzles', seed);
+    name = self.text('setPuzzles', { seed: seed });
+    link = '?puzzles=' + encodeURIComponent(seed);
+  } else if (query.has('daily') || query.has('date')) {
+    Module.arguments.push('--date', day);
+    name = self.text('setDaily', { date: day });
+    link = '?daily&date=' + day;
+  }
+  self.setName = name;
+
+  function randomSeed() {
+    const words = new Uint32Array(2);
+    crypto.getRandomValues(words);
+    return String(words[0] * 2097152 + (words[1] >>> 11));   // 53 random bits
+  }
+
+  function anchor(key, href) {
+    const a = document.createElement('a');
+    a.textContent = self.text(key);
+    a.href = href;
+    return a;
+  }
+
+  const bar = document.getElementById('puzzles');
+  if (name) {
+    document.title = 'Talvoro – ' + name;
+    self.status(name);
+    const shown = document.createElement('span');
+    shown.id = 'set-name';
+    shown.textContent = name;
+    bar.append(shown, ' · ', anchor('shareLink', link + keep));
+    bar.lastChild.id = 'share-link';
+    bar.append(' · ');
+  }
+  bar.append(anchor('newPuzzles', '?puzzles=' + randomSeed() + keep), ' · ', anchor('dailyPuzzle', '?daily' + keep));
+})();

@@ -1,0 +1,10 @@
+// The boards of a puzzle set, made while the game goes on: natively a
+// thread makes them in order of level from the first one asked for, and
+// the game waits only for one not yet made; in the browser each is made
+// when its level is entered.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+std::function<void(int level, int16_t board[7][7])> PuzzleBoardMaker(uint64_t seed);
