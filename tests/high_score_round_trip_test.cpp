@@ -2,12 +2,10 @@
 // of it: LF-only and mixed line ends, and the smallest 32-bit score.
 #include <gtest/gtest.h>
 
-#include <fstream>
 
 #include "base/run_error.h"
 #include "game/game_state.h"
 #include "scores/high_score_file.h"
-#include "scores/high_score_screen.h"
 #include "test_platform.h"
 
 namespace {
@@ -37,7 +35,7 @@ TEST(HighScoreRoundTripTest, LinuxLineEndsReadAsTheyLookAndAPlacingKeepsTheOther
     mixed.replace(mixed.find("N3\r\n"), 4, "N3\n");
     mixed.replace(mixed.find("70\r\n"), 4, "70\n");
     for (const auto& [what, file] : {std::pair{"LF only", TableWith("\n")}, std::pair{"mixed", mixed}}) {
-        std::ofstream("HISCORE.DAT", std::ios::binary) << file;
+        WriteFileText("HISCORE.DAT", file);
         ResetGameState();
         ReadHighScores();
         ExpectFallingTable(what);
@@ -60,7 +58,7 @@ TEST(HighScoreRoundTripTest, TheSmallestScoreIsReadBackAfterTheGameWroteIt)
     std::string file = "$80000000\r\n";
     for (int k = 2; k <= 10; ++k)
         file += "-2147483648\r\n";
-    std::ofstream("HISCORE.DAT", std::ios::binary) << file;
+    WriteFileText("HISCORE.DAT", file);
     ResetGameState();
     ReadHighScores();
     gs.score = 0;

@@ -11,13 +11,10 @@
 #include "base/run_error.h"
 #include "game/game_state.h"
 #include "platform/folder_lock.h"
-#include "scores/high_score_screen.h"
 
 namespace {
 
-// Long enough for another copy's read and write, short enough that play
-// never waits noticeably.
-constexpr std::chrono::milliseconds LockPatience{2000};
+std::chrono::milliseconds lockPatience = DefaultHighScoreLockPatience;
 
 struct Table {
     int32_t score[HighScoreCount + 1] = {};
@@ -93,6 +90,24 @@ std::optional<Table> TableNow(const std::string& path)
     }
 }
 
+// Finds the place of `points` in a table (1..9; ties go above) and makes
+// room for it with an empty name; 10 when it takes none.
+int PlaceInto(int32_t scores[], std::string names[], int32_t points)
+{
+    int k = 1;
+    while (k < HighScoreCount && points < scores[k])
+        ++k;
+    if (k == HighScoreCount)
+        return k;  // place 10 is never given
+    for (int j = HighScoreCount - 1; j >= k; --j) {
+        scores[j + 1] = scores[j];
+        names[j + 1] = names[j];
+    }
+    scores[k] = points;
+    names[k].clear();
+    return k;
+}
+
 }  // namespace
 
 void ReadHighScores()
@@ -102,10 +117,14 @@ void ReadHighScores()
     UseTable(table.value_or(DefaultTable()));
 }
 
+void PlaceScore() { gs.newRank = static_cast<int16_t>(PlaceInto(gs.hiScore, gs.hiName, gs.score)); }
+
+void SetHighScoreLockPatience(std::chrono::milliseconds patience) { lockPatience = patience; }
+
 void WriteHighScores()
 {
     const std::string path = TablePath();
-    const FolderLock lock(path, LockPatience);
+    const FolderLock lock(path, lockPatience);
     WriteTable(path);
 }
 
@@ -114,7 +133,7 @@ void WriteNewHighScore()
     if (gs.newRank < 1 || gs.newRank >= HighScoreCount)
         return;
     const std::string path = TablePath();
-    const FolderLock lock(path, LockPatience);
+    const FolderLock lock(path, lockPatience);
     if (std::optional<Table> now = TableNow(path)) {
         const int32_t points = gs.hiScore[gs.newRank];
         const std::string name = gs.hiName[gs.newRank];
