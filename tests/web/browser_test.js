@@ -103,7 +103,7 @@ function tonesOfTrace(trace) {
 // sound clock had to catch up with a game that fell behind (a busy machine).
 async function expectTones(page, trace, untilMs) {
   const native = tonesOfTrace(trace).filter(tone => tone[0] < untilMs);
-  const scheduled = (await page.evaluate(() => Module.talvoro.audio.log)).slice(0, native.length);
+  const scheduled = (await page.evaluate(() => Module.talvoro.testHooks.toneLog)).slice(0, native.length);
   if (scheduled.length < 20) throw new Error(`only ${scheduled.length} tone changes were scheduled`);
   let exact = 0;
   for (let i = 0; i < scheduled.length; i++) {
@@ -174,7 +174,7 @@ async function open(browser, url, viewport) {
   page.on('pageerror', error => { throw new Error('page error: ' + error.message); });
   if (viewport) await page.setViewport(viewport);
   await page.goto(url);
-  await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 10000 });
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.testHooks.presents > 0, { timeout: 10000 });
   return page;
 }
 
@@ -184,7 +184,7 @@ const results = {};
 
 async function playSaveReload(browser, url, native) {
   const page = await open(browser, url, { width: 1280, height: 800 });
-  results.navigationToDialogMs = Math.round(await page.evaluate(() => Module.talvoro.firstPresent));
+  results.navigationToDialogMs = Math.round(await page.evaluate(() => Module.talvoro.testHooks.firstPresent));
   results.transferKB = Math.round(await page.evaluate(() => performance.getEntriesByType('navigation')
     .concat(performance.getEntriesByType('resource')).reduce((sum, e) => sum + e.transferSize, 0)) / 1024);
   await expectScreen(page, native.dialog, 'the dialog');
@@ -215,11 +215,11 @@ async function playSaveReload(browser, url, native) {
   for (let i = 0; i < 7; i++) {
     const presents = await page.evaluate(() => {
       window.addEventListener('keydown', event => { Module.talvoro.keyAt = event.timeStamp; }, { capture: true, once: true });
-      return Module.talvoro.presents;
+      return Module.talvoro.testHooks.presents;
     });
     await page.keyboard.press('Space');
-    await page.waitForFunction(n => Module.talvoro.presents > n, { timeout: 2000 }, presents);
-    delays.push(await page.evaluate(() => Module.talvoro.lastPresent - Module.talvoro.keyAt));
+    await page.waitForFunction(n => Module.talvoro.testHooks.presents > n, { timeout: 2000 }, presents);
+    delays.push(await page.evaluate(() => Module.talvoro.testHooks.lastPresent - Module.talvoro.keyAt));
     await sleep(150);
   }
   delays.sort((a, b) => a - b);
@@ -227,7 +227,7 @@ async function playSaveReload(browser, url, native) {
   if (delays[3] > FrameMs) throw new Error(`the canvas changed ${delays[3]} ms after the key`);
   await press(page, 'ArrowUp', 'ArrowUp', 'ArrowRight');
   await expectScreen(page, native.move, 'after a move', Countdown);
-  const audio = await page.evaluate(() => ({ scheduled: Module.talvoro.audio.scheduled, runs: Module.talvoro.audio.runs }));
+  const audio = await page.evaluate(() => ({ scheduled: Module.talvoro.testHooks.tones, runs: Module.talvoro.audio.runs }));
   results.tonesScheduled = audio.scheduled;
   if (audio.runs < 1 || audio.scheduled < 10) throw new Error(`the sound did not play: ${JSON.stringify(audio)}`);
 
@@ -242,8 +242,8 @@ async function playSaveReload(browser, url, native) {
 
   // A reload: the saved game loads.
   await page.reload();
-  await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 10000 });
-  results.reloadToDialogMs = Math.round(await page.evaluate(() => Module.talvoro.firstPresent));
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.testHooks.presents > 0, { timeout: 10000 });
+  results.reloadToDialogMs = Math.round(await page.evaluate(() => Module.talvoro.testHooks.firstPresent));
   await press(page, '2', '2');
   await sleep(1200);
   await press(page, 'x');
@@ -267,7 +267,7 @@ async function playSaveReload(browser, url, native) {
   await settled(page);
 
   await page.reload();
-  await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 10000 });
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.testHooks.presents > 0, { timeout: 10000 });
   const table = Buffer.from(await page.evaluate(() => Array.from(FS.readFile('/game/HISCORE.DAT'))));
   if (!table.includes(Buffer.from('J\x81rgen', 'latin1'))) throw new Error('the name is not in the kept table');
   const title = nativeSnapshots('table', ['10 key 2\n20 key 2\n16000 snap table\n16100 key esc\n'], table);
@@ -284,7 +284,7 @@ async function touch(browser, url, native) {
     userAgent: 'Mozilla/5.0 (Linux; Android 14) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120 Mobile Safari/537.36',
   });
   await page.goto(url);
-  await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 10000 });
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.testHooks.presents > 0, { timeout: 10000 });
   if (!await page.evaluate(() => getComputedStyle(document.getElementById('pad')).display !== 'none'))
     throw new Error('no key pad on a touch screen');
   const tap = async (key, after = 150) => {
@@ -327,7 +327,7 @@ async function mouse(browser, url, native) {
   const page = await context.newPage();
   await page.setViewport({ width: 1280, height: 800 });
   await page.goto(url);
-  await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 10000 });
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.testHooks.presents > 0, { timeout: 10000 });
   await press(page, '2', '1');
   await sleep(1200);
   await press(page, 'x');
@@ -357,7 +357,7 @@ async function mouse(browser, url, native) {
 
   const server = spawn(process.execPath, [path.join(__dirname, '../../scripts/serve_web.js'), pageDir, '0']);
   const url = await new Promise((resolve, reject) => {
-    server.stdout.on('data', data => { const m = /http:\S+/.exec(String(data)); if (m) resolve(m[0]); });
+    server.stdout.on('data', data => { const m = /http:\S+/.exec(String(data)); if (m) resolve(m[0] + '?test'); });
     server.on('exit', () => reject(new Error('the server did not start')));
   });
   const profile = fs.mkdtempSync(path.join(workDir, 'profile-'));
