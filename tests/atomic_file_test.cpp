@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "base/atomic_file.h"
@@ -18,7 +17,7 @@ size_t FilesIn(const std::filesystem::path& dir)
 TEST(AtomicFileTest, ReplacesTheOldContent)
 {
     TempWorkingDir work;
-    std::ofstream("data.txt") << "old\r\n";
+    WriteFileText("data.txt", "old\r\n");
     EXPECT_EQ(WriteFileAtomically("data.txt", "new\r\n"), WriteResult::Written);
     EXPECT_EQ(ReadFileText("data.txt"), "new\r\n");
     EXPECT_EQ(FilesIn(work.Path()), 1u) << "no temporary file is left";
@@ -36,7 +35,7 @@ TEST(AtomicFileTest, KeepsTheOldFilesMode)
     };
     for (const fs::perms mode : {fs::perms(0640), fs::perms(0604), fs::perms(0664), fs::perms(0600)}) {
         TempWorkingDir work;
-        std::ofstream("data.txt") << "old\r\n";
+        WriteFileText("data.txt", "old\r\n");
         fs::permissions("data.txt", mode);
         EXPECT_EQ(WriteFileAtomically("data.txt", "new\r\n"), WriteResult::Written);
         EXPECT_EQ(octal(fs::status("data.txt").permissions()), octal(mode));
@@ -47,7 +46,7 @@ TEST(AtomicFileTest, AFullDiskLeavesTheEarlierFileWhole)
 {
     TempWorkingDir work;
     const std::string old(100, 'o');
-    std::ofstream("data.txt") << old;
+    WriteFileText("data.txt", old);
     {
         FileSizeLimit limit(50);
         EXPECT_EQ(WriteFileAtomically("data.txt", std::string(200, 'n')), WriteResult::Failed);
@@ -59,7 +58,7 @@ TEST(AtomicFileTest, AFullDiskLeavesTheEarlierFileWhole)
 TEST(AtomicFileTest, NoFileInTheFolderMeansNothingChanged)
 {
     TempWorkingDir work;
-    std::ofstream("folder") << "a file where the folder should be";
+    WriteFileText("folder", "a file where the folder should be");
     EXPECT_EQ(WriteFileAtomically("folder/data.txt", "x"), WriteResult::NotCreated);
     EXPECT_EQ(FilesIn(work.Path()), 1u);
 }
