@@ -24,7 +24,9 @@ TEST(AtomicFileTest, ReplacesTheOldContent)
 }
 
 // The new file takes the old one's permission bits, not those of a fresh
-// temporary file (0600).
+// temporary file (0600), but never a set-user-ID or set-group-ID bit (the
+// kernel's clearing at the change of group does not cover a set-group-ID
+// file without group execute for root).
 TEST(AtomicFileTest, KeepsTheOldFilesMode)
 {
     namespace fs = std::filesystem;
@@ -33,12 +35,15 @@ TEST(AtomicFileTest, KeepsTheOldFilesMode)
         text << std::oct << static_cast<unsigned>(p);
         return text.str();
     };
-    for (const fs::perms mode : {fs::perms(0640), fs::perms(0604), fs::perms(0664), fs::perms(0600)}) {
+    const struct {
+        unsigned old, kept;
+    } cases[] = {{0640, 0640}, {0604, 0604}, {0664, 0664}, {0600, 0600}, {02640, 0640}, {04640, 0640}};
+    for (const auto& c : cases) {
         TempWorkingDir work;
         WriteFileText("data.txt", "old\r\n");
-        fs::permissions("data.txt", mode);
+        fs::permissions("data.txt", fs::perms(c.old));
         EXPECT_EQ(WriteFileAtomically("data.txt", "new\r\n"), WriteResult::Written);
-        EXPECT_EQ(octal(fs::status("data.txt").permissions()), octal(mode));
+        EXPECT_EQ(octal(fs::status("data.txt").permissions()), octal(fs::perms(c.kept))) << std::oct << c.old;
     }
 }
 
