@@ -2,7 +2,6 @@
 // of it: LF-only and mixed line ends, and the smallest 32-bit score.
 #include <gtest/gtest.h>
 
-
 #include "base/run_error.h"
 #include "game/game_state.h"
 #include "scores/high_score_file.h"
@@ -73,6 +72,36 @@ TEST(HighScoreRoundTripTest, TheSmallestScoreIsReadBackAfterTheGameWroteIt)
     EXPECT_EQ(gs.hiScore[1], 0);
     EXPECT_EQ(gs.hiScore[2], INT32_MIN);
     EXPECT_EQ(gs.hiScore[10], INT32_MIN);
+}
+
+// The player leaves mid-name (the page hidden), comes back and finishes:
+// the place is kept with the name so far, and the final name replaces it
+// instead of adding the points twice; also when there was no file at first.
+TEST(HighScoreRoundTripTest, ANameKeptMidEntryIsRenamedNotAddedTwice)
+{
+    for (const bool withFile : {true, false}) {
+        TempWorkingDir work;
+        if (withFile)
+            WriteFileText("HISCORE.DAT", TableWith("\r\n"));
+        ResetGameState();
+        ReadHighScores();
+        gs.score = 65;
+        PlaceScore();
+        const int rank = gs.newRank;
+        gs.hiName[rank] = "Ne";
+        KeepNameSoFar();
+        gs.hiName[rank] = "New";
+        KeepNameSoFar();
+        const std::string kept = ReadFileText("HISCORE.DAT");
+        EXPECT_NE(kept.find("\r\nNew\r\n"), std::string::npos) << withFile << ": " << kept;
+        gs.hiName[rank] = "Newton";
+        WriteNewHighScore();
+        ResetGameState();
+        ReadHighScores();
+        EXPECT_EQ(gs.hiScore[rank], 65) << withFile;
+        EXPECT_EQ(gs.hiName[rank], "Newton") << withFile;
+        EXPECT_NE(gs.hiScore[rank + 1], 65) << withFile << ": the points are in the table twice";
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/game_state.h"
 #include "platform/key_codes.h"
 #include "platform/platform.h"
+#include "scores/high_score_file.h"
 #include "scores/table_geometry.h"
 #include "screen/graph.h"
 #include "screen/number_text.h"
@@ -76,7 +77,7 @@ void TakeKey(std::string& name, int y)
 // by Enter, or by the window closing in the middle of a name.
 class TextEntryScope {
 public:
-    TextEntryScope() { TextEntry(true); }
+    TextEntryScope() { TextEntry(true, KeepNameSoFar); }
     ~TextEntryScope() { TextEntry(false); }
     TextEntryScope(const TextEntryScope&) = delete;
     TextEntryScope& operator=(const TextEntryScope&) = delete;
