@@ -11,6 +11,7 @@ const fs = require('fs');
 const path = require('path');
 const { spawn } = require('child_process');
 const puppeteer = require('puppeteer-core');
+const { testHooks } = require('./chromium');
 
 const [pageDir, workDir] = process.argv.slice(2).map(p => path.resolve(p));
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
