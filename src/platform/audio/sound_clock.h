@@ -17,7 +17,8 @@
 
 #include <cstdint>
 
-constexpr int SoundRate = 48000;            // samples per second of the timeline
+#include "platform/audio/sound_rate.h"
+
 constexpr int64_t SoundLatencyUs = 16000;   // stamps ahead of the render position
 constexpr int64_t SoundSlackUs = 12000;     // lateness forgiven; below the latency
 
