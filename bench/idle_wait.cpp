@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/game_state.h"
 #include "platform/platform.h"
 #include "platform/platform_core.h"
 #include "screen/graph.h"
@@ -51,7 +52,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "idle_wait: %s\n", error.c_str());
         return 2;
     }
-    OpenGraph(3, 1);
+    OpenGraph(DriverEga, 1);
     SetColor(15);
     Rectangle(150, 6, 218, 58);
     MouseDriverReset();

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "base/atomic_file.h"
@@ -18,14 +17,16 @@ size_t FilesIn(const std::filesystem::path& dir)
 TEST(AtomicFileTest, ReplacesTheOldContent)
 {
     TempWorkingDir work;
-    std::ofstream("data.txt") << "old\r\n";
+    WriteFileText("data.txt", "old\r\n");
     EXPECT_EQ(WriteFileAtomically("data.txt", "new\r\n"), WriteResult::Written);
     EXPECT_EQ(ReadFileText("data.txt"), "new\r\n");
     EXPECT_EQ(FilesIn(work.Path()), 1u) << "no temporary file is left";
 }
 
 // The new file takes the old one's permission bits, not those of a fresh
-// temporary file (0600).
+// temporary file (0600), but never a set-user-ID or set-group-ID bit (the
+// kernel's clearing at the change of group does not cover a set-group-ID
+// file without group execute for root).
 TEST(AtomicFileTest, KeepsTheOldFilesMode)
 {
     namespace fs = std::filesystem;
@@ -34,12 +35,15 @@ TEST(AtomicFileTest, KeepsTheOldFilesMode)
         text << std::oct << static_cast<unsigned>(p);
         return text.str();
     };
-    for (const fs::perms mode : {fs::perms(0640), fs::perms(0604), fs::perms(0664), fs::perms(0600)}) {
+    const struct {
+        unsigned old, kept;
+    } cases[] = {{0640, 0640}, {0604, 0604}, {0664, 0664}, {0600, 0600}, {02640, 0640}, {04640, 0640}};
+    for (const auto& c : cases) {
         TempWorkingDir work;
-        std::ofstream("data.txt") << "old\r\n";
-        fs::permissions("data.txt", mode);
+        WriteFileText("data.txt", "old\r\n");
+        fs::permissions("data.txt", fs::perms(c.old));
         EXPECT_EQ(WriteFileAtomically("data.txt", "new\r\n"), WriteResult::Written);
-        EXPECT_EQ(octal(fs::status("data.txt").permissions()), octal(mode));
+        EXPECT_EQ(octal(fs::status("data.txt").permissions()), octal(fs::perms(c.kept))) << std::oct << c.old;
     }
 }
 
@@ -47,7 +51,7 @@ TEST(AtomicFileTest, AFullDiskLeavesTheEarlierFileWhole)
 {
     TempWorkingDir work;
     const std::string old(100, 'o');
-    std::ofstream("data.txt") << old;
+    WriteFileText("data.txt", old);
     {
         FileSizeLimit limit(50);
         EXPECT_EQ(WriteFileAtomically("data.txt", std::string(200, 'n')), WriteResult::Failed);
@@ -59,7 +63,7 @@ TEST(AtomicFileTest, AFullDiskLeavesTheEarlierFileWhole)
 TEST(AtomicFileTest, NoFileInTheFolderMeansNothingChanged)
 {
     TempWorkingDir work;
-    std::ofstream("folder") << "a file where the folder should be";
+    WriteFileText("folder", "a file where the folder should be");
     EXPECT_EQ(WriteFileAtomically("folder/data.txt", "x"), WriteResult::NotCreated);
     EXPECT_EQ(FilesIn(work.Path()), 1u);
 }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <limits>
 
 #include "game/game_state.h"
@@ -75,16 +74,15 @@ class CellCodesInPlay : public PlayFixture {};
 TEST_F(CellCodesInPlay, ALevelWithANegativeBallIsNoDeadEnd)
 {
     Start("100000 close\n");
-    {
-        std::ofstream out("Level.1", std::ios::binary);
-        for (int i = 1; i <= 36; ++i)
-            out << (i == 8 ? "-1" : i == 14 ? "0" : "9") << "\r\n";   // (2,2) is -1, (2,3) empty
-    }
+    std::string level;
+    for (int i = 1; i <= 36; ++i)
+        level += std::string(i == 8 ? "-1" : i == 14 ? "0" : "9") + "\r\n";   // (2,2) is -1, (2,3) empty
+    WriteFileText("Level.1", level);
     ReadLevelFile(1);
     ASSERT_EQ(gs.board[2][2], -1);
     CountMoves();
     EXPECT_FALSE(gs.stuckWarned);
-    EXPECT_TRUE(TraceOf("tone").empty()) << "no dead-end beeps";
+    EXPECT_TRUE(TraceEventsContaining(Trace(), "tone").empty()) << "no dead-end beeps";
 
     gs.levelRestarted = 1;
     CountMoves();

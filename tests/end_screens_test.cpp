@@ -39,7 +39,7 @@ protected:
     }
     void TearDown() override { ClearPictures(); }
     std::vector<std::string> Trace() const { return platform_->Trace(); }
-    std::vector<std::string> Lines(const std::string& word) const { return TraceOf(Trace(), word); }
+    std::vector<std::string> Lines(const std::string& word) const { return TraceLinesWithWord(Trace(), word); }
 
     TempWorkingDir work_;
     std::optional<HeadlessPlatform> platform_;

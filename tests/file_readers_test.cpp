@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 
@@ -45,18 +44,19 @@ void Arrange(const std::string& name, Kind kind, const std::string& content)
     switch (kind) {
     case Kind::Regular:
     case Kind::Unreadable:
-        std::ofstream(name, std::ios::binary) << content;
+        WriteFileText(name, content);
         break;
     case Kind::Link:
         fs::create_directories("elsewhere");
-        std::ofstream("elsewhere/" + name, std::ios::binary) << content;
+        WriteFileText("elsewhere/" + name, content);
         GiveToNormalUser("elsewhere");
         fs::create_symlink("elsewhere/" + name, name);
         break;
     case Kind::Huge: {
-        std::ofstream out(name, std::ios::binary);
-        for (size_t size = 0; size < (size_t{2} << 20); size += content.size())
-            out << content;
+        std::string huge;
+        while (huge.size() < (size_t{2} << 20))
+            huge += content;
+        WriteFileText(name, huge);
         break;
     }
     case Kind::Pipe:
@@ -185,7 +185,7 @@ TEST(FileReadersTest, AReportShowsABadTokenShortAndPrintable)
         {"a short token as it is", "42abc\r\n", "\"42abc\" is not a whole number"},
     };
     for (const ReportCase& c : cases) {
-        std::ofstream("HISCORE.DAT", std::ios::binary) << c.file;
+        WriteFileText("HISCORE.DAT", c.file);
         std::string message;
         try {
             ReadHighScores();

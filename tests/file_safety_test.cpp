@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include "base/atomic_file.h"
@@ -18,7 +17,6 @@
 #include "game/game_state.h"
 #include "play/saved_game.h"
 #include "scores/high_score_file.h"
-#include "scores/high_score_screen.h"
 #include "shell/main_loop.h"
 #include "test_platform.h"
 
@@ -29,7 +27,7 @@ namespace {
 // A file of the normal user with `mode`.
 void Make(const fs::path& path, const std::string& bytes, mode_t mode)
 {
-    std::ofstream(path, std::ios::binary) << bytes;
+    WriteFileText(path, bytes);
     GiveToNormalUser(path);
     chmod(path.c_str(), mode);
 }
@@ -306,10 +304,10 @@ TEST(FileSizeLimitTest, TheGameReportsItsWriteError)
     std::string table;
     for (int k = 1; k <= 10; ++k)
         table += "-1\r\n";
-    std::ofstream("HISCORE.DAT", std::ios::binary) << table;
+    WriteFileText("HISCORE.DAT", table);
     // EGA, keyboard; a game, ended at once; its score 0 takes place 1.
-    std::ofstream("input.txt") << "10 key 2\n130 key 2\n430 key x\n930 key esc\n4930 key A\n5050 key enter\n"
-                                  "7050 key esc\n";
+    WriteFileText("input.txt", "10 key 2\n130 key 2\n430 key x\n930 key esc\n4930 key A\n5050 key enter\n"
+                               "7050 key esc\n");
     int report[2];
     ASSERT_EQ(pipe(report), 0);
     const int pid = StartChild([&] {

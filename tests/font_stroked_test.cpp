@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "game/game_state.h"
 #include "platform/video/display.h"
 #include "scores/name_entry.h"
 #include "screen/font_stroked.h"
@@ -64,7 +65,7 @@ class StrokedFontDrawTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        OpenGraph(1, 1);
+        OpenGraph(DriverCga, 1);
         SetTextStyle(1, 0, 0);
         SetColor(3);
     }

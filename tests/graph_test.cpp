@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "game/game_state.h"
 #include "platform/video/display.h"
 #include "screen/font_stroked.h"
 #include "screen/graph.h"
@@ -39,11 +40,11 @@ protected:
 
 TEST_F(GraphTest, OpenSetsSizeAndPages)
 {
-    Open(3);
+    Open(DriverEga);
     EXPECT_EQ(TheDisplay().width, 640);
     EXPECT_EQ(TheDisplay().height, 350);
     EXPECT_EQ(TheDisplay().pageCount, 2);
-    Open(1);
+    Open(DriverCga);
     EXPECT_EQ(TheDisplay().width, 320);
     EXPECT_EQ(TheDisplay().height, 200);
     EXPECT_EQ(TheDisplay().pageCount, 1);
@@ -51,7 +52,7 @@ TEST_F(GraphTest, OpenSetsSizeAndPages)
 
 TEST_F(GraphTest, BarIsClippedAtEveryEdge)
 {
-    Open(1);
+    Open(DriverCga);
     SetFillStyle(1, 2);
     Bar(310, 190, 320, 200);   // one past the right and bottom edges
     EXPECT_EQ(CountColour(0, 2), 10 * 10);
@@ -65,7 +66,7 @@ TEST_F(GraphTest, BarIsClippedAtEveryEdge)
 
 TEST_F(GraphTest, EmptyFillErasesToBackground)
 {
-    Open(3);
+    Open(DriverEga);
     SetFillStyle(1, 9);
     Bar(0, 0, 9, 9);
     SetFillStyle(0, 0);
@@ -78,7 +79,7 @@ TEST_F(GraphTest, EmptyFillErasesToBackground)
 
 TEST_F(GraphTest, RectangleIsAnOutlineIncludingBothCorners)
 {
-    Open(3);
+    Open(DriverEga);
     SetColor(15);
     Rectangle(10, 20, 78, 72);
     EXPECT_EQ(Pixel(0, 10, 20), 15);
@@ -91,7 +92,7 @@ TEST_F(GraphTest, RectangleIsAnOutlineIncludingBothCorners)
 
 TEST_F(GraphTest, DrawingGoesToTheActivePageAndOnlyTheVisualOneIsShown)
 {
-    Open(3);
+    Open(DriverEga);
     SetActivePage(1);
     SetFillStyle(1, 4);
     Bar(0, 0, 639, 349);
@@ -109,7 +110,7 @@ TEST_F(GraphTest, DrawingGoesToTheActivePageAndOnlyTheVisualOneIsShown)
 
 TEST_F(GraphTest, CgaHasOnePage)
 {
-    Open(1);
+    Open(DriverCga);
     SetActivePage(1);
     SetVisualPage(1);
     EXPECT_EQ(TheDisplay().activePage, 0);
@@ -169,7 +170,7 @@ TEST_F(GraphTest, PutImageCopiesEveryPixelInBothLayouts)
 
 TEST_F(GraphTest, PutImageClipsAtTheEdges)
 {
-    Open(1);
+    Open(DriverCga);
     std::vector<uint8_t> white(20 * 20, 3);
     const auto block = EncodeImage(20, 20, white.data(), CgaImageFactor);
     PutImage(310, 190, block.data(), block.size());
@@ -181,7 +182,7 @@ TEST_F(GraphTest, PutImageClipsAtTheEdges)
 
 TEST_F(GraphTest, PutImageNeverReadsPastTheBlock)
 {
-    Open(3);
+    Open(DriverEga);
     // A header that claims 640 x 350 on a block holding two rows and a bit:
     // only the two whole rows are drawn.
     std::vector<uint8_t> block(4 + 2 * 320 + 7, 0xFF);
@@ -231,7 +232,7 @@ TEST(DecodeImageTest, TakesWholeBlocksAndRefusesShortOnes)
 
 TEST_F(GraphTest, TextIsDrawnScaledInTheDrawingColourOnly)
 {
-    Open(3);
+    Open(DriverEga);
     SetFillStyle(1, 1);
     Bar(0, 0, 100, 40);
     SetColor(14);
@@ -265,7 +266,7 @@ std::array<int, 4> Extent(uint8_t colour)
 
 TEST_F(GraphTest, FontOneDrawsStrokedGlyphsInTheirCell)
 {
-    Open(1);
+    Open(DriverCga);
     SetTextStyle(1, 0, 0);
     EXPECT_EQ(TextFont(), 1);
     EXPECT_EQ(TextSize(), 0);
@@ -297,7 +298,7 @@ TEST_F(GraphTest, FontOneDrawsStrokedGlyphsInTheirCell)
 
 TEST_F(GraphTest, OtherFontsFallBackToTheBitmapFont)
 {
-    Open(1);
+    Open(DriverCga);
     SetTextStyle(4, 0, 0);
     EXPECT_EQ(TextFont(), 0);
     EXPECT_EQ(TextSize(), 1);

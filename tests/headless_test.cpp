@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/run_error.h"
+#include "game/game_state.h"
 #include "platform/platform.h"
 #include "platform/video/display.h"
 #include "png_read.h"
@@ -132,7 +133,7 @@ TEST(HeadlessTest, CloseEndsTheProgramWithCodeZero)
 TEST(HeadlessTest, SnapshotsShowTheScreenAtTheirTime)
 {
     HeadlessPlatform platform("10 snap before\n30 snap after\n1000 close\n");
-    OpenGraph(1, 1);
+    OpenGraph(DriverCga, 1);
     SetFillStyle(1, 2);
     Delay(20);
     Bar(0, 0, 319, 199);
@@ -149,7 +150,7 @@ TEST(HeadlessTest, SnapshotsShowTheScreenAtTheirTime)
 TEST(HeadlessTest, ModesAndPageChangesAreTraced)
 {
     HeadlessPlatform platform("1000 close\n");
-    OpenGraph(3, 1);
+    OpenGraph(DriverEga, 1);
     SetVisualPage(1);
     SetVisualPage(1);   // no change, no line
     SetVisualPage(0);
@@ -162,7 +163,7 @@ TEST(HeadlessTest, MouseDriverFollowsScriptedMotionAndButtons)
 {
     HeadlessPlatform platform("10 mouse move 31 -40\n20 mouse press right\n30 mouse release right\n"
                               "40 mouse move -1000 1000\n1000 close\n");
-    OpenGraph(3, 1);
+    OpenGraph(DriverEga, 1);
     MouseDriverReset();
     MouseDriverSetPosition(320, 96);
     uint16_t b, x, y;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <ostream>
 
@@ -19,7 +18,7 @@ namespace {
 
 void WriteBytes(const fs::path& path, const std::string& bytes)
 {
-    std::ofstream(path, std::ios::binary) << bytes;
+    WriteFileText(path, bytes);
 }
 
 std::string Lines(std::initializer_list<std::string> lines)

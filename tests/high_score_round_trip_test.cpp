@@ -2,13 +2,9 @@
 // of it: LF-only and mixed line ends, and the smallest 32-bit score.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "base/run_error.h"
 #include "game/game_state.h"
 #include "scores/high_score_file.h"
-#include "scores/high_score_screen.h"
 #include "test_platform.h"
 
 namespace {
@@ -38,7 +34,7 @@ TEST(HighScoreRoundTripTest, LinuxLineEndsReadAsTheyLookAndAPlacingKeepsTheOther
     mixed.replace(mixed.find("N3\r\n"), 4, "N3\n");
     mixed.replace(mixed.find("70\r\n"), 4, "70\n");
     for (const auto& [what, file] : {std::pair{"LF only", TableWith("\n")}, std::pair{"mixed", mixed}}) {
-        std::ofstream("HISCORE.DAT", std::ios::binary) << file;
+        WriteFileText("HISCORE.DAT", file);
         ResetGameState();
         ReadHighScores();
         ExpectFallingTable(what);
@@ -61,7 +57,7 @@ TEST(HighScoreRoundTripTest, TheSmallestScoreIsReadBackAfterTheGameWroteIt)
     std::string file = "$80000000\r\n";
     for (int k = 2; k <= 10; ++k)
         file += "-2147483648\r\n";
-    std::ofstream("HISCORE.DAT", std::ios::binary) << file;
+    WriteFileText("HISCORE.DAT", file);
     ResetGameState();
     ReadHighScores();
     gs.score = 0;
@@ -86,7 +82,7 @@ TEST(HighScoreRoundTripTest, ANameKeptMidEntryIsRenamedNotAddedTwice)
     for (const bool withFile : {true, false}) {
         TempWorkingDir work;
         if (withFile)
-            std::ofstream("HISCORE.DAT", std::ios::binary) << TableWith("\r\n");
+            WriteFileText("HISCORE.DAT", TableWith("\r\n"));
         ResetGameState();
         ReadHighScores();
         gs.score = 65;
@@ -96,9 +92,8 @@ TEST(HighScoreRoundTripTest, ANameKeptMidEntryIsRenamedNotAddedTwice)
         KeepNameSoFar();
         gs.hiName[rank] = "New";
         KeepNameSoFar();
-        std::stringstream kept;
-        kept << std::ifstream("HISCORE.DAT", std::ios::binary).rdbuf();
-        EXPECT_NE(kept.str().find("\r\nNew\r\n"), std::string::npos) << withFile << ": " << kept.str();
+        const std::string kept = ReadFileText("HISCORE.DAT");
+        EXPECT_NE(kept.find("\r\nNew\r\n"), std::string::npos) << withFile << ": " << kept;
         gs.hiName[rank] = "Newton";
         WriteNewHighScore();
         ResetGameState();

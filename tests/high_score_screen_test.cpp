@@ -9,6 +9,7 @@
 #include "game/game_state.h"
 #include "platform/platform.h"
 #include "platform/video/display.h"
+#include "scores/high_score_file.h"
 #include "scores/high_score_screen.h"
 #include "scores_fixture.h"
 #include "screen/graph.h"
@@ -224,8 +225,8 @@ TEST_P(AfterGamePagesTest, EgaDrawsOnTheHiddenPageAndShowsIt)
     std::vector<std::string> expected = {"0 show " + std::to_string(hidden), "500 key 120"};
     if (shown == 1)
         expected.insert(expected.begin(), "0 show 1");
-    std::vector<std::string> got = TraceOf(trace, "show");
-    for (const std::string& key : TraceOf(trace, "key"))
+    std::vector<std::string> got = TraceLinesWithWord(trace, "show");
+    for (const std::string& key : TraceLinesWithWord(trace, "key"))
         got.push_back(key);
     EXPECT_EQ(got, expected);
     EXPECT_FALSE(fs::exists("HISCORE.DAT")) << "a score without a place writes nothing";

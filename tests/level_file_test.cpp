@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "base/data_file.h"
@@ -23,7 +22,7 @@ protected:
 
     static void Write(const std::string& name, const std::string& bytes)
     {
-        std::ofstream{name, std::ios::binary} << bytes;
+        WriteFileText(name, bytes);
     }
 
     // 36 numbers 1..36 with `separator` after each: cell (c, r) holds

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "platform/platform_core.h"
 #include "platform/video/display.h"
+#include "scores/high_score_file.h"
 #include "scores/high_score_screen.h"
 #include "scores/name_entry.h"
 #include "scores_fixture.h"
@@ -45,7 +46,7 @@ TEST_P(NameKeysTest, TypesTheName)
     const KeysCase& c = GetParam();
     HeadlessPlatform platform(KeyScript(c.keys));
     PrepareEntry(DriverEga);
-    EnterName();
+    EnterName(HighScoreLineTop(gs.newRank));
     EXPECT_EQ(gs.hiName[2], c.name);
     EXPECT_EQ(gs.lastKey, 13);
     EXPECT_EQ(gs.hiName[1], "N1");
@@ -93,7 +94,7 @@ TEST(NameEntryTest, TypesTheCharactersOfTheSetAndRefusesAllOthers)
             continue;   // Backspace and Enter: the table above
         HeadlessPlatform platform(KeyScript({"code:" + std::to_string(code), "enter"}));
         PrepareEntry(DriverEga);
-        EnterName();
+        EnterName(HighScoreLineTop(gs.newRank));
         const char c = static_cast<char>(code);
         const bool inSet = set.find(c) != std::string::npos;
         EXPECT_EQ(gs.hiName[2], inSet ? std::string(1, c == '^' ? '\xFA' : c) : "") << "code " << code;
@@ -105,7 +106,7 @@ TEST(NameEntryTest, ALeftoverSecondCodeIsTheFirstKeyRead)
     HeadlessPlatform platform("10 key ext:80\n20 key enter\n");
     PrepareEntry(DriverEga);
     EXPECT_EQ(ReadKey(), 0);  // taken by the end screen
-    EnterName();
+    EnterName(HighScoreLineTop(gs.newRank));
     EXPECT_EQ(gs.hiName[2], "P");
 }
 
@@ -116,10 +117,10 @@ TEST(NameEntryTest, NothingToNameReadsAndDrawsNothing)
         OpenGraph(DriverEga, 1);
         gs.graphDriver = DriverEga;
         gs.newRank = rank;
-        EnterName();
+        EnterName(HighScoreLineTop(gs.newRank));
         EXPECT_TRUE(KeyPressed()) << "the key is left";
         EXPECT_EQ(InkIn(0, 0, 0, 639, 349), 0);
-        EXPECT_TRUE(TraceOf(platform.Trace(), "key").empty());
+        EXPECT_TRUE(TraceLinesWithWord(platform.Trace(), "key").empty());
     }
 }
 
@@ -147,7 +148,7 @@ TEST_P(TextEntryTest, IsWantedExactlyWhileTheNameIsTaken)
     EXPECT_FALSE(PlatformTextEntryActive());
     bool closed = false;
     try {
-        EnterName();
+        EnterName(HighScoreLineTop(gs.newRank));
         EXPECT_EQ(ReadKey(), 'x');
     } catch (const ProgramExit& exit) {
         closed = true;
@@ -176,7 +177,7 @@ TEST(NameEntryTest, EgaMarksTheLineInLightBlueAndTypesInLightRed)
     PrepareEntry(DriverEga);
     SetFillStyle(1, 5);  // the entry sets the erasing fill style itself
     DrawHighScoresEga();
-    EnterName();
+    EnterName(HighScoreLineTop(gs.newRank));
     const int y = 17 * 2 + 143;
     EXPECT_EQ(Colours(Region(0, 100, y, 155, y + 16)), (std::set<uint8_t>{0, 9}));
     EXPECT_EQ(Colours(Region(0, 470, y, 639, y + 16)), (std::set<uint8_t>{0, 9}));
@@ -219,7 +220,7 @@ TEST(NameEntryTest, CgaStrokedFontLeavesNoRemains)
     HeadlessPlatform platform(KeyScript(keys, 10, 1));
     PrepareEntry(DriverCga);
     ClearDevice();
-    EnterName();
+    EnterName(HighScoreLineTop(gs.newRank));
     EXPECT_EQ(TextFont(), 1);
     EXPECT_EQ(TextSize(), 0);
 

@@ -147,21 +147,14 @@ TEST(NumberReader, ReadsNameLines)
     for (const std::string& name : expected) EXPECT_EQ(ReadNameLine(reader, 15), name);
 }
 
-TEST(NumberReader, StrictModeEndsLinesOnlyAtCr)
+TEST(NumberReader, BareLfEndsALineAsCrLfDoes)
 {
-    // In the strict rules an LF on its own is part of the line.
-    const std::string text = "12\n34\r\nAnna\nBob\r\n";
-    TextReader strict = Reader(text);
-    strict.lfEndsLine = false;
-    EXPECT_EQ(ReadScoreNumber(strict), 12);   // skips "\n34" up to the CR LF
-    EXPECT_EQ(ReadNameLine(strict, 15), "Anna\nBob");
-    EXPECT_TRUE(AtTextEnd(strict));
-
-    TextReader relaxed = Reader(text);
-    EXPECT_EQ(ReadScoreNumber(relaxed), 12);
-    EXPECT_EQ(ReadScoreNumber(relaxed), 34);
-    EXPECT_EQ(ReadNameLine(relaxed, 15), "Anna");
-    EXPECT_EQ(ReadNameLine(relaxed, 15), "Bob");
+    TextReader reader = Reader(std::string{"12\n34\r\nAnna\nBob\r\n"});
+    EXPECT_EQ(ReadScoreNumber(reader), 12);
+    EXPECT_EQ(ReadScoreNumber(reader), 34);
+    EXPECT_EQ(ReadNameLine(reader, 15), "Anna");
+    EXPECT_EQ(ReadNameLine(reader, 15), "Bob");
+    EXPECT_TRUE(AtTextEnd(reader));
 }
 
 }  // namespace

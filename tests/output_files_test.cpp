@@ -94,7 +94,7 @@ TEST_F(OutputFilesTest, APlantedPartLinkIsNotFollowed)
         SCOPED_TRACE(w.what);
         const fs::path dir = dir_ / w.what;
         fs::create_directories((dir / w.name).parent_path());
-        std::ofstream(dir / "victim") << "keep me";
+        WriteFileText(dir / "victim", "keep me");
         fs::create_symlink(dir / "victim", dir / (std::string(w.name) + ".part"));
         EXPECT_TRUE(w.write(dir));
         EXPECT_EQ(ReadFileText(dir / "victim"), "keep me");
@@ -171,7 +171,7 @@ TEST_F(OutputFilesTest, TheRecordingStreamsToDisk)
 TEST_F(OutputFilesTest, ARecordingTooLongForTheFormatKeepsTheEarlierFile)
 {
     const fs::path place = dir_ / "out.wav";
-    std::ofstream(place) << "earlier";
+    WriteFileText(place, "earlier");
     WavStream wav(place.string(), 48000, 100);
     const std::vector<int16_t> samples(60, 7);
     wav.Append(samples.data(), 60);
@@ -204,7 +204,7 @@ TEST_F(OutputFilesTest, AStreamedRecordingReadsBackSampleForSample)
 // Failures that once went unnoticed: the run goes on and ends with 74.
 int RunBinary(const fs::path& dir, const std::string& args)
 {
-    std::ofstream(dir / "script.txt") << "100 close\n";
+    WriteFileText(dir / "script.txt", "100 close\n");
     const std::string command = "cd '" + dir.string() + "' && '" + TALVORO_BINARY +
                                 "' --headless --input script.txt " + args + " 2>stderr.txt >/dev/null";
     const int status = std::system(command.c_str());
@@ -235,7 +235,7 @@ TEST_F(OutputFilesTest, ALostSnapshotShowsWhenThePlatformStops)
 {
     // A missing folder is made; one that cannot be, because a file stands
     // where it would go, loses the snapshot.
-    std::ofstream(dir_ / "file") << "in the way";
+    WriteFileText(dir_ / "file", "in the way");
     PlatformOptions options;
     options.snapshotDir = (dir_ / "file" / "shots").string();
     HeadlessPlatform platform("10 snap shot\n20 close\n", options);

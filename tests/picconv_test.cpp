@@ -159,8 +159,7 @@ TEST_F(PicconvTest, RefusesAPictureShorterThanItsHeaderSays)
     std::vector<uint8_t> block = Bytes(fs::path(TALVORO_DATA_DIR) / "block.ega");
     ASSERT_GT(block.size(), 200u);
     block.resize(200);
-    std::ofstream(Path("block.ega"), std::ios::binary)
-        .write(reinterpret_cast<const char*>(block.data()), static_cast<std::streamsize>(block.size()));
+    WriteFileBytes(Path("block.ega"), block);
     const ToolRun run = Picconv(Path("block.ega").string() + " " + Path("out.png").string());
     EXPECT_EQ(run.code, 1);
     EXPECT_NE(run.err.find("shorter than the image block"), std::string::npos) << run.err;

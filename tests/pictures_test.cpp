@@ -66,12 +66,6 @@ std::vector<uint8_t> Pattern(size_t n, int seed)
     return bytes;
 }
 
-void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes)
-{
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
 std::vector<uint8_t> ReadFile(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -107,7 +101,7 @@ protected:
     {
         int seed = driver * 100;
         for (const ExpectedRow& row : Expected(driver))
-            WriteFile(dir_.Path() / row.file, Pattern(static_cast<size_t>(row.bytes + extra), seed++));
+            WriteFileBytes(dir_.Path() / row.file, Pattern(static_cast<size_t>(row.bytes + extra), seed++));
     }
 
     HeadlessPlatform platform_;
@@ -173,7 +167,7 @@ TEST_P(PictureFailureTest, EndsOrGoesOnAsTheFailureTableSays)
     fs::remove(changed);
     if (c.cut >= 0) {
         bytes.resize(bytes.size() - static_cast<size_t>(c.cut));
-        WriteFile(changed, bytes);
+        WriteFileBytes(changed, bytes);
     }
     Open(c.driver);
     std::string message;
@@ -209,7 +203,7 @@ TEST_F(PictureLoadTest, MissingOptionalCgaFilesKeepTheirBlockAndDrawNothing)
     for (const char* file : {"ball.cga", "gameover.cga", "well.cga"})
         fs::remove(dir_.Path() / file);
     const std::vector<uint8_t> white(36 * 34, 3);
-    WriteFile(dir_.Path() / "block.cga", EncodeImage(36, 34, white.data(), CgaImageFactor));
+    WriteFileBytes(dir_.Path() / "block.cga", EncodeImage(36, 34, white.data(), CgaImageFactor));
     Open(DriverCga);
     ASSERT_EQ(Load(), 0);
     for (Picture* pic : {&ballPic, &gameOverPic, &gameWonPic}) {

@@ -1,7 +1,5 @@
 #include "play_fixture.h"
 
-#include <fstream>
-
 #include "game/game_state.h"
 #include "mouse/mouse.h"
 #include "screen/graph.h"
@@ -15,8 +13,7 @@ void PlayFixture::Start(const std::string& script, int16_t driver, PlatformOptio
     gs.graphMode = 1;
     OpenGraph(driver, 1);
     ResetForNewGame();
-    SetTextStyle(0, 0, driver == 3 ? 2 : 1);
-    SetFillStyle(0, 0);
+    SetGameDrawingStyle();
 }
 
 void PlayFixture::SetBoard(const std::vector<std::string>& rows)
@@ -45,17 +42,9 @@ std::vector<std::string> PlayFixture::BoardRows()
 
 void PlayFixture::WriteLevel(int level, const std::vector<std::string>& rows)
 {
-    std::ofstream out("Level." + std::to_string(level), std::ios::binary);
+    std::string text;
     for (const std::string& line : rows)
         for (char c : line)
-            out << (c == '.' ? 0 : c == '#' ? 9 : c - '0') << "\r\n";
-}
-
-std::vector<std::string> PlayFixture::TraceOf(const std::string& what) const
-{
-    std::vector<std::string> lines;
-    for (const std::string& line : Trace())
-        if (line.find(what) != std::string::npos)
-            lines.push_back(line.substr(line.find(' ') + 1));
-    return lines;
+            text += std::to_string(c == '.' ? 0 : c == '#' ? 9 : c - '0') + "\r\n";
+    WriteFileText("Level." + std::to_string(level), text);
 }

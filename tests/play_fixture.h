@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "game/game_state.h"
 #include "platform/backend.h"
 #include "test_platform.h"
 
 class PlayFixture : public ::testing::Test {
 protected:
     // Starts the platform with `script` and opens the screen of `driver`.
-    void Start(const std::string& script, int16_t driver = 3, PlatformOptions options = {});
+    void Start(const std::string& script, int16_t driver = DriverEga, PlatformOptions options = {});
 
     // Six rows of six characters: '.' empty, '#' block, a digit a ball.
     static void SetBoard(const std::vector<std::string>& rows);
@@ -23,8 +24,6 @@ protected:
     static void WriteLevel(int level, const std::vector<std::string>& rows);
 
     std::vector<std::string> Trace() const { return platform_->Trace(); }
-    // The trace lines that contain `what`, without their times.
-    std::vector<std::string> TraceOf(const std::string& what) const;
 
     TempWorkingDir work_;
     std::unique_ptr<HeadlessPlatform> platform_;

@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 
 #include "base/run_error.h"
 #include "child_process.h"
@@ -67,7 +66,7 @@ private:
 TEST(ScoreLockTest, TwoCopiesPlacingAtOnceKeepBothPlaces)
 {
     TempWorkingDir work;
-    std::ofstream("HISCORE.DAT", std::ios::binary) << FallingTable();
+    WriteFileText("HISCORE.DAT", FallingTable());
     int ready[2], go[2];
     ASSERT_EQ(pipe(ready), 0);
     ASSERT_EQ(pipe(go), 0);
@@ -106,23 +105,29 @@ TEST(ScoreLockTest, TwoCopiesPlacingAtOnceKeepBothPlaces)
 TEST(ScoreLockTest, ALockNobodyLetsGoOfHoldsPlayUpOnlyBriefly)
 {
     TempWorkingDir work;
-    std::ofstream("HISCORE.DAT", std::ios::binary) << FallingTable();
+    WriteFileText("HISCORE.DAT", FallingTable());
     const int folder = open(".", O_RDONLY | O_DIRECTORY);
     ASSERT_EQ(flock(folder, LOCK_EX), 0);   // a copy that hangs while holding it
+    constexpr std::chrono::milliseconds patience{60};
     const auto start = std::chrono::steady_clock::now();
-    const ChildOutcome outcome = RunInChild([] { return GameCopy("Cy").Finish(85); });
+    const ChildOutcome outcome = RunInChild([patience] {
+        SetHighScoreLockPatience(patience);
+        return GameCopy("Cy").Finish(85);
+    });
     const auto waited = std::chrono::steady_clock::now() - start;
     close(folder);
     ASSERT_TRUE(outcome.exited);
     EXPECT_EQ(outcome.code, 0);
-    EXPECT_LT(waited, std::chrono::seconds(5));
+    EXPECT_GE(waited, patience) << "it waited for the lock";
+    EXPECT_LT(waited, patience + std::chrono::seconds(2));
+    static_assert(DefaultHighScoreLockPatience <= std::chrono::seconds(2), "play is held up at most 2 s");
     EXPECT_EQ(ReadLines("HISCORE.DAT").at(12), "Cy\r") << "written as without a lock";
 }
 
 TEST(ScoreLockTest, AScoreThatNoLongerPlacesLeavesTheFileAsItIsNow)
 {
     TempWorkingDir work;
-    std::ofstream("HISCORE.DAT", std::ios::binary) << FallingTable();
+    WriteFileText("HISCORE.DAT", FallingTable());
     GameCopy game("Dee");
     // Meanwhile another copy filled the table with better scores.
     std::string better;
@@ -130,7 +135,7 @@ TEST(ScoreLockTest, AScoreThatNoLongerPlacesLeavesTheFileAsItIsNow)
         better += std::to_string(1000 - k) + "\r\n";
     for (int k = 1; k <= 10; ++k)
         better += "B" + std::to_string(k) + "\r\n";
-    std::ofstream("HISCORE.DAT", std::ios::binary) << better;
+    WriteFileText("HISCORE.DAT", better);
     EXPECT_EQ(game.Finish(55), 0);
     EXPECT_EQ(ReadFileText("HISCORE.DAT"), better);
     EXPECT_EQ(gs.hiScore[1], 999) << "the table in memory follows the file";
@@ -139,7 +144,7 @@ TEST(ScoreLockTest, AScoreThatNoLongerPlacesLeavesTheFileAsItIsNow)
 TEST(NameEntryCloseTest, ClosingTheWindowKeepsThePlaceWithTheNameTypedSoFar)
 {
     TempWorkingDir work;
-    std::ofstream("HISCORE.DAT", std::ios::binary) << FallingTable();
+    WriteFileText("HISCORE.DAT", FallingTable());
     HeadlessPlatform platform(KeyScript({"B", "o"}) + "100 close\n");
     OpenGameScreen(DriverEga);
     ReadHighScores();

@@ -4,12 +4,13 @@
 #include "platform/video/display.h"
 #include "screen/graph.h"
 #include "screen/image_block.h"
+#include "shell/main_loop.h"
 
 void OpenGameScreen(int16_t driver)
 {
     OpenGraph(driver, 1);
     gs.graphDriver = driver;
-    SetTextStyle(0, 0, driver == DriverEga ? 2 : 1);
+    SetGameDrawingStyle();
 }
 
 void FillPicture(Picture& picture, int width, int height, uint8_t colour)
@@ -49,15 +50,6 @@ std::string KeyScript(const std::vector<std::string>& keys, int start, int step)
         t += step;
     }
     return script;
-}
-
-std::vector<std::string> TraceOf(const std::vector<std::string>& trace, const std::string& word)
-{
-    std::vector<std::string> lines;
-    for (const std::string& line : trace)
-        if (line.find(" " + word + " ") != std::string::npos)
-            lines.push_back(line);
-    return lines;
 }
 
 void SetTable(std::initializer_list<int32_t> scores)

@@ -25,9 +25,6 @@ std::vector<uint8_t> WholePage(int page);
 // Script lines "T key K" for each key, `step` ms apart from `start`.
 std::string KeyScript(const std::vector<std::string>& keys, int start = 10, int step = 10);
 
-// The trace lines holding " word ", e.g. " show " or " key ".
-std::vector<std::string> TraceOf(const std::vector<std::string>& trace, const std::string& word);
-
 // Sets hiScore[1..10] (names "Nk").
 void SetTable(std::initializer_list<int32_t> scores);
 // hiScore[k] = 110 - 10 k: 100, 90, ..., 10.

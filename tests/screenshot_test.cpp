@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "platform/platform_core.h"
 #include "platform/video/display.h"
@@ -54,7 +53,7 @@ TEST(Screenshot, NumbersFilesOnward)
     TempWorkingDir dir;
     Paint(ScreenMode::Ega);
     std::filesystem::create_directory("screenshots");
-    std::ofstream("screenshots/talvoro0001.png") << "taken";
+    WriteFileText("screenshots/talvoro0001.png", "taken");
     EXPECT_EQ(PlatformScreenshot(), "screenshots/talvoro0002.png");
     EXPECT_EQ(PlatformScreenshot(), "screenshots/talvoro0003.png");
     EXPECT_EQ(ReadFileText("screenshots/talvoro0001.png"), "taken");
@@ -64,7 +63,7 @@ TEST(Screenshot, SaysWhyItCannotBeWritten)
 {
     TempWorkingDir dir;
     Paint(ScreenMode::Ega);
-    std::ofstream("screenshots") << "a file where the folder belongs";
+    WriteFileText("screenshots", "a file where the folder belongs");
     testing::internal::CaptureStderr();
     EXPECT_EQ(PlatformScreenshot(), "");
     const std::string said = testing::internal::GetCapturedStderr();

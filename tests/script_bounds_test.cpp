@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 #include <thread>
 
 #include "base/run_error.h"
@@ -109,7 +108,7 @@ TEST_F(ScriptFileTest, AnEndlessDeviceStopsAtTheSizeLimit)
 
 TEST_F(ScriptFileTest, AFaultNamesTheFileAndTheLine)
 {
-    std::ofstream(dir_ / "far.txt") << "10 key a\n90000000 close\n";
+    WriteFileText(dir_ / "far.txt", "10 key a\n90000000 close\n");
     EXPECT_FALSE(Load(dir_ / "far.txt"));
     EXPECT_EQ(error_, (dir_ / "far.txt").string() + ": line 2: an event's time is at most 86400000 ms (a day)");
 }
@@ -119,7 +118,7 @@ TEST_F(ScriptFileTest, APipeIsReadToItsEnd)
 {
     const auto fifo = dir_ / "pipe";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    std::thread writer([&] { std::ofstream(fifo) << "clock 10:00:00\n5 key a\n7 close\n"; });
+    std::thread writer([&] { WriteFileText(fifo, "clock 10:00:00\n5 key a\n7 close\n"); });
     const bool loaded = Load(fifo);
     writer.join();
     ASSERT_TRUE(loaded) << error_;

@@ -10,6 +10,20 @@ cat > inner.sh <<'INNER'
 set -u
 game="$1"
 wait_window() { xdotool search --sync --name '^Talvoro$' | head -n 1; }
+# Waits (at most 20 s) until a line of trace file $1 matches $3 after the
+# last line that matches $2 (from the start when $2 is empty), once $2 has
+# matched ${4:-1} lines: the window writes its trace line by line, so each
+# step waits only as long as the game takes.
+await() {
+    for _ in $(seq 400); do
+        awk -v since="$2" -v want="$3" -v n="${4:-1}" '
+            since != "" && $0 ~ since { seen++; hit = 0; next }
+            $0 ~ want && (since == "" || seen >= n) { hit = 1 }
+            END { exit !hit }' "$1" 2>/dev/null && return 0
+        sleep 0.05
+    done
+    echo "no '$3' after '$2' in $1" >&2
+}
 # The umlaut gets a key of its own for the whole run: typed without one,
 # xdotool lends it a key only for the moment of the press, and a game slow
 # to read the event (on a busy machine) then looks it up in a keymap that
@@ -23,17 +37,21 @@ SDL_AUDIODRIVER=dummy "$game" --record rec.txt --trace trace.txt --scale 1 &
 pid=$!
 win=$(wait_window)
 xdotool windowfocus --sync "$win"
-sleep 0.5
-xdotool type --delay 150 "x2"
-xdotool key --delay 150 Down
-xdotool type --delay 150 "2"
-sleep 0.3
-xdotool type --delay 150 "ä"
-sleep 1
+sleep 0.5   # nothing is traced before the first key
+xdotool type x
+await trace.txt '' ' key 120$'
+xdotool type 2
+await trace.txt '' ' key 50$'
+xdotool key Down
+await trace.txt '' ' key 80$'
+xdotool type 2
+await trace.txt '' ' mode ega$'
+xdotool type "ä"
+await trace.txt ' key 132$' ' show '
 xdotool key Escape
-sleep 4
+await trace.txt ' key 27$' ' show '   # the table after the game
 xdotool type "x"
-sleep 1
+await trace.txt ' key 120$' ' show 0$' 2   # the title again
 xdotool key Escape
 wait $pid
 echo $? > status1
@@ -43,14 +61,15 @@ SDL_AUDIODRIVER=dummy "$game" --trace trace2.txt --scale 1 &
 pid=$!
 win=$(wait_window)
 xdotool windowfocus --sync "$win"
-sleep 0.5
-xdotool type --delay 150 "22"
-sleep 0.5
+sleep 0.5   # nothing is traced before the first key
+xdotool type 2
+await trace2.txt '' ' key 50$'
+xdotool type 2
+await trace2.txt '' ' mode ega$'
 kill -TERM $pid
 wait $pid
 echo $? > status2
 INNER
-
 "$here/with_xvfb.sh" bash inner.sh "$game"
 
 fail() { echo "FAIL: $*"; for f in trace.txt rec.txt trace2.txt; do echo "--- $f"; cat $f 2>/dev/null; done; exit 1; }

@@ -38,10 +38,41 @@ std::string ReadFileText(const std::filesystem::path& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+void WriteFileText(const std::filesystem::path& path, std::string_view bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush())
+        ADD_FAILURE() << "could not write " << path;
+}
+
+void WriteFileBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
+{
+    WriteFileText(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+std::vector<std::string> TraceLinesWithWord(const std::vector<std::string>& trace, const std::string& word)
+{
+    std::vector<std::string> lines;
+    for (const std::string& line : trace)
+        if (line.find(" " + word + " ") != std::string::npos)
+            lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> TraceEventsContaining(const std::vector<std::string>& trace, const std::string& text)
+{
+    std::vector<std::string> events;
+    for (const std::string& line : trace)
+        if (line.find(text) != std::string::npos)
+            events.push_back(line.substr(line.find(' ') + 1));
+    return events;
+}
+
 HeadlessPlatform::HeadlessPlatform(const std::string& script, PlatformOptions options) : dir_(MakeTempDir())
 {
     ResetGameState();
-    std::ofstream(dir_ / "input.txt") << script;
+    WriteFileText(dir_ / "input.txt", script);
     options.headless = true;
     options.inputScript = (dir_ / "input.txt").string();
     options.traceFile = (dir_ / "trace.txt").string();

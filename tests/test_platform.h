@@ -3,7 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/backend.h"
@@ -49,3 +51,12 @@ std::filesystem::path MakeTempDir();
 std::vector<std::string> ReadLines(const std::filesystem::path& path);
 // A whole file's bytes; empty when it cannot be read.
 std::string ReadFileText(const std::filesystem::path& path);
+// Writes a whole file, replacing it; a failure fails the test.
+void WriteFileText(const std::filesystem::path& path, std::string_view bytes);
+void WriteFileBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
+
+// Two filters over trace lines ("T what"): the lines holding " word " as a
+// whole word, times kept (for comparing when); and the events of the lines
+// that contain `text` anywhere, times stripped (for comparing what).
+std::vector<std::string> TraceLinesWithWord(const std::vector<std::string>& trace, const std::string& word);
+std::vector<std::string> TraceEventsContaining(const std::vector<std::string>& trace, const std::string& text);

@@ -2,7 +2,6 @@
 // Esc to quit, the CGA table after the first key, keys that were waiting.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
 #include <ostream>
 
@@ -41,7 +40,7 @@ protected:
         SetFallingTable();
     }
     void TearDown() override { ClearPictures(); }
-    std::vector<std::string> Lines(const std::string& word) const { return TraceOf(platform_->Trace(), word); }
+    std::vector<std::string> Lines(const std::string& word) const { return TraceLinesWithWord(platform_->Trace(), word); }
     uint8_t At(int page, int x, int y) const { return Region(page, x, y, x, y)[0]; }
 
     TempWorkingDir work_;
@@ -150,8 +149,7 @@ TEST_F(TitleTest, EgaLeavesTheSecondCodeOfAnArrowForTheGame)
 // The CGA flow reads the table afresh from this file before showing it.
 void WriteTableFile()
 {
-    std::ofstream("HISCORE.DAT", std::ios::binary)
-        << "70\r\n60\r\n50\r\n40\r\n30\r\n20\r\n10\r\n9\r\n8\r\n7\r\nFile\r\n";
+    WriteFileText("HISCORE.DAT", "70\r\n60\r\n50\r\n40\r\n30\r\n20\r\n10\r\n9\r\n8\r\n7\r\nFile\r\n");
 }
 
 TEST_F(TitleTest, CgaFirstKeyShowsTheTableFromTheFileAndASecondKeyIsNeeded)

@@ -1,7 +1,6 @@
 // wavcheck's scanner: it must see the faults it is there to catch.
 #include <gtest/gtest.h>
 
-#include <fstream>
 
 #include "platform/audio/speaker.h"
 #include "test_platform.h"
@@ -79,8 +78,8 @@ TEST(ToneScan, RefusesWhatIsNotSixteenBitMono)
 {
     const auto dir = MakeTempDir();
     std::string stereo("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\x01\0\x02\0\x80\xBB\0\0\0\xEE\x02\0\x04\0\x10\0data\0\0\0\0", 44);
-    std::ofstream(dir / "stereo.wav", std::ios::binary) << stereo;
-    std::ofstream(dir / "text.wav") << "hello";
+    WriteFileText(dir / "stereo.wav", stereo);
+    WriteFileText(dir / "text.wav", "hello");
     WavData wav;
     std::string error;
     EXPECT_FALSE(ReadWav((dir / "stereo.wav").string(), wav, error));

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -45,7 +44,7 @@ TEST_P(CursorTest, MovesWithinTheBoardAndClicksForArrows)
     CursorInput();
     EXPECT_EQ(gs.cursorCol, c.toCol);
     EXPECT_EQ(gs.cursorRow, c.toRow);
-    EXPECT_EQ(TraceOf("tone 200").size(), c.click ? 1u : 0u);
+    EXPECT_EQ(TraceEventsContaining(Trace(), "tone 200").size(), c.click ? 1u : 0u);
     EXPECT_EQ(gs.command, NoCommand);
     EXPECT_EQ(gs.extendedKey, 0);
     EXPECT_FALSE(gs.gameOver);
@@ -69,7 +68,7 @@ TEST_F(CursorTest, TheClickLastsThirtyMilliseconds)
 {
     Start("10 key up\n100000 close\n");
     CursorInput();
-    const auto tone = TraceOf("tone");
+    const auto tone = TraceEventsContaining(Trace(), "tone");
     const auto trace = Trace();
     ASSERT_EQ(tone.size(), 1u);
     auto at = [&](const std::string& what) {
@@ -94,7 +93,7 @@ TEST_F(CursorTest, AnEscLeftByTheSelectionEndsTheGameWithoutWaiting)
     gs.command = 27;
     CursorInput();
     EXPECT_TRUE(gs.gameOver);
-    EXPECT_TRUE(TraceOf("key").empty());
+    EXPECT_TRUE(TraceEventsContaining(Trace(), "key").empty());
 }
 
 TEST_F(CursorTest, TheCountdownRunningOutReturnsAndLeavesThePendingCommand)
@@ -118,8 +117,8 @@ TEST_F(CursorTest, AHandedOverArrowMovesWithoutWaiting)
     gs.extendedKey = 'P';
     CursorInput();
     EXPECT_EQ(gs.cursorRow, 2);
-    EXPECT_EQ(TraceOf("tone 200").size(), 1u);
-    EXPECT_TRUE(TraceOf("key").empty());
+    EXPECT_EQ(TraceEventsContaining(Trace(), "tone 200").size(), 1u);
+    EXPECT_TRUE(TraceEventsContaining(Trace(), "key").empty());
 }
 
 TEST_F(CursorTest, AMouseCommandMovesTheCursor)
@@ -170,7 +169,7 @@ TEST_F(CursorTest, ADeadEndBeepsOncePerLevel)
     SetBoard({"6.....", "......", "......", "......", "......", "......"});
     CountMoves();
     CountMoves();
-    EXPECT_EQ(TraceOf("tone 300").size(), 3u);
+    EXPECT_EQ(TraceEventsContaining(Trace(), "tone 300").size(), 3u);
     EXPECT_TRUE(gs.stuckWarned);
     EXPECT_FALSE(gs.gameOver);
 }
@@ -182,7 +181,7 @@ TEST_F(CursorTest, ADeadEndAfterARestartEndsTheGameSilently)
     gs.levelRestarted = 1;
     CountMoves();
     EXPECT_TRUE(gs.gameOver);
-    EXPECT_TRUE(TraceOf("tone").empty());
+    EXPECT_TRUE(TraceEventsContaining(Trace(), "tone").empty());
 }
 
 TEST_F(CursorTest, OpenMovesAreNoDeadEnd)
@@ -191,7 +190,7 @@ TEST_F(CursorTest, OpenMovesAreNoDeadEnd)
     SetBoard(OneBall);
     CountMoves();
     EXPECT_FALSE(gs.stuckWarned);
-    EXPECT_TRUE(TraceOf("tone").empty());
+    EXPECT_TRUE(TraceEventsContaining(Trace(), "tone").empty());
 }
 
 // --- Target selection ----------------------------------------------------
@@ -266,7 +265,7 @@ TEST_F(SelectTest, NoTargetMeansNoHighlightAndNoKeyRead)
     gs.cursorRow = 3;
     ComputeTargets();
     SelectTargetAndMove();
-    EXPECT_TRUE(TraceOf("key").empty());
+    EXPECT_TRUE(TraceEventsContaining(Trace(), "key").empty());
 }
 
 TEST_F(SelectTest, RunningOutOfTimeLeavesTheHighlightAndMakesNoMove)
@@ -297,7 +296,7 @@ TEST_F(CursorTest, SolvingLevel19WinsWithoutALevel20)
     CheckLevelSolved();
     EXPECT_TRUE(gs.gameWon);
     EXPECT_EQ(gs.level, 20);
-    EXPECT_FALSE(TraceOf("tone 261").empty()) << "the fanfare sounds";
+    EXPECT_FALSE(TraceEventsContaining(Trace(), "tone 261").empty()) << "the fanfare sounds";
 }
 
 TEST_F(CursorTest, AnEmptyBoardEntersTheNextLevelWithFortySeconds)
@@ -400,7 +399,7 @@ TEST_F(SavedGameTest, SavingTwiceKeepsTheSecond)
 TEST_F(SavedGameTest, ACutShortFileReadsMissingCellsAsEmpty)
 {
     Start("100000 close\n");
-    std::ofstream("Savegame.dat", std::ios::binary) << "0\r\n50\r\n5\r\n3\r\n9\r\n";
+    WriteFileText("Savegame.dat", "0\r\n50\r\n5\r\n3\r\n9\r\n");
     SetBoard(OneBall);
     LoadGame();
     EXPECT_EQ(gs.level, 3);
@@ -413,7 +412,7 @@ class BadSaveTest : public PlayFixture, public ::testing::WithParamInterface<con
 TEST_P(BadSaveTest, LoadsNothingAndKeepsTheRunningGame)
 {
     Start("100000 close\n");
-    std::ofstream("Savegame.dat", std::ios::binary) << GetParam();
+    WriteFileText("Savegame.dat", GetParam());
     gs.level = 4;
     gs.timeLeft = 60;
     gs.score = 15;
@@ -432,6 +431,7 @@ INSTANTIATE_TEST_SUITE_P(Files, BadSaveTest,
                                            "0\r\n155\r\n35\r\n20\r\n",     // level 20
                                            "0\r\n155\r\n35\r\n257\r\n",    // 1 in its low byte
                                            "2\r\n155\r\n35\r\n2\r\n",      // restart flag 2
+                                           "-1\r\n155\r\n35\r\n2\r\n",     // restart flag -1
                                            "0\r\n0\r\n35\r\n2\r\n",        // no time left
                                            "0\r\n-5\r\n35\r\n2\r\n",       // negative time
                                            "0\r\n155\r\n35\r\n2\r\n10\r\n",  // a cell code of 10
@@ -451,8 +451,7 @@ TEST_F(SavedGameTest, LoadsTheEdgesOfSixteenBits)
         SCOPED_TRACE(std::to_string(c.timeLeft) + " " + std::to_string(c.score));
         platform_.reset();   // one platform at a time
         Start("100000 close\n");
-        std::ofstream("Savegame.dat", std::ios::binary)
-            << "0\r\n" << c.timeLeft << "\r\n" << c.score << "\r\n2\r\n";
+        WriteFileText("Savegame.dat", "0\r\n" + std::to_string(c.timeLeft) + "\r\n" + std::to_string(c.score) + "\r\n2\r\n");
         LoadGame();
         EXPECT_EQ(gs.level, 2);
         EXPECT_EQ(gs.timeLeft, c.timeLeft);

@@ -14,14 +14,16 @@ constexpr size_t ScoreSignificantBytes = 32;
 
 bool IsSeparator(uint8_t c) { return c <= ' '; }
 
-bool EndsLine(const TextReader& r, uint8_t c) { return c == Cr || (c == Lf && r.lfEndsLine); }
+// A bare LF ends a line as well, so files edited or converted on Linux
+// read as they look.
+bool EndsLine(uint8_t c) { return c == Cr || c == Lf; }
 
 // Takes one byte; a CR takes one LF right after it along.
 void PassByte(TextReader& r)
 {
     const uint8_t c = r.text[r.pos++];
     if (c == Cr && r.pos < r.text.size() && r.text[r.pos] == Lf) r.pos++;
-    if (EndsLine(r, c)) r.line++;
+    if (EndsLine(c)) r.line++;
 }
 
 int DigitValue(char c)
@@ -135,7 +137,7 @@ int32_t ReadScoreNumber(TextReader& reader) { return ReadToken(reader, true); }
 std::string ReadNameLine(TextReader& reader, size_t maxLength)
 {
     std::string name;
-    for (size_t p = reader.pos; p < reader.text.size() && !EndsLine(reader, reader.text[p]); p++) {
+    for (size_t p = reader.pos; p < reader.text.size() && !EndsLine(reader.text[p]); p++) {
         if (name.size() < maxLength) name.push_back(static_cast<char>(reader.text[p]));
     }
     SkipLine(reader);
@@ -147,6 +149,6 @@ void SkipLine(TextReader& reader)
     while (!AtTextEnd(reader)) {
         const uint8_t c = reader.text[reader.pos];
         PassByte(reader);
-        if (EndsLine(reader, c)) return;
+        if (EndsLine(c)) return;
     }
 }

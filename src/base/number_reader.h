@@ -21,10 +21,6 @@ struct TextReader {
     std::vector<uint8_t> text;   // the bytes up to the first 0x1A
     size_t pos = 0;
     int line = 1;                // line of `pos`, for error reports
-    // A bare LF ends a line as well, so files edited or converted on Linux
-    // read as they look. False ends lines only at CR; no reader of the
-    // game's files uses that any more.
-    bool lfEndsLine = true;
 };
 
 // A reader over `bytes`; everything from the first 0x1A on is dropped.

@@ -26,13 +26,15 @@ LineFile::~LineFile()
     Close(ignored);
 }
 
-bool LineFile::Open(const std::string& path, std::string& why)
+bool LineFile::Open(const std::string& path, std::string& why, bool eachLine)
 {
     std::string ignored;
     Close(ignored);
     file_ = std::fopen(path.c_str(), "w");
     if (!file_)
         why = std::strerror(errno);
+    else if (eachLine)
+        std::setvbuf(file_, nullptr, _IOLBF, 0);
     return file_ != nullptr;
 }
 

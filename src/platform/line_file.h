@@ -14,8 +14,10 @@ public:
     LineFile(LineFile&& other) noexcept;
     LineFile& operator=(LineFile&& other) noexcept;   // closes this one first
 
-    // False with the system's reason when the file cannot be made.
-    bool Open(const std::string& path, std::string& why);
+    // False with the system's reason when the file cannot be made. With
+    // `eachLine` every line is written out as it comes, for a reader that
+    // watches the file while the program runs.
+    bool Open(const std::string& path, std::string& why, bool eachLine = false);
     bool IsOpen() const { return file_ != nullptr; }
     void Line(const std::string& text);
     void Flush();

@@ -143,7 +143,9 @@ void ApplyEvent(const ScriptEvent& event)
 bool OpenOutputs(const PlatformOptions& options, std::string& error)
 {
     std::string why;
-    if (!options.traceFile.empty() && !TraceOpen(options.traceFile, why)) {
+    // In real time the trace is written out line by line: whoever watches
+    // it (a test typing into the window) sees each event when it happens.
+    if (!options.traceFile.empty() && !TraceOpen(options.traceFile, why, !options.headless)) {
         error = "cannot write trace " + options.traceFile + " (" + why + ")";
         return false;
     }
@@ -305,7 +307,6 @@ std::string PlatformScreenshot()
     return "";
 }
 
-bool PlatformMouseInUse() { return core.mouse.inUse; }
 bool PlatformTextEntryActive() { return core.textEntry; }
 void PlatformKeepTextSoFar()
 {

@@ -65,7 +65,7 @@ void MouseDriverSetPosition(uint16_t x, uint16_t y);
 
 // --- Display notifications from the graphics layer ---------------------------
 // The graphics layer (screen/graph) draws into the framebuffers of
-// platform/display.h and tells the platform when the mode or the page on show
-// changes, so that it can trace and present.
+// platform/video/display.h and tells the platform when the mode or the page
+// on show changes, so that it can trace and present.
 void DisplayModeChanged();
 void DisplayPageShown();

@@ -52,8 +52,6 @@ std::string PlatformScreenshot();
 // An output file of the backend (--wav) could not be written; it has said
 // so on stderr. PlatformStop then returns false.
 void PlatformOutputFailed();
-// Whether the game has asked for the mouse (the driver was reset).
-bool PlatformMouseInUse();
 // Whether the game takes typed text now (TextEntry), and how many keys it
 // has read meanwhile since the start.
 bool PlatformTextEntryActive();

@@ -6,9 +6,10 @@ namespace {
 LineFile traceFile;
 }
 
-bool TraceOpen(const std::string& path, std::string& why) { return traceFile.Open(path, why); }
-
-bool TraceActive() { return traceFile.IsOpen(); }
+bool TraceOpen(const std::string& path, std::string& why, bool eachLine)
+{
+    return traceFile.Open(path, why, eachLine);
+}
 
 void TraceLine(int64_t now, const std::string& what)
 {

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-// False with the system's reason when the file cannot be made.
-bool TraceOpen(const std::string& path, std::string& why);
-bool TraceActive();
+// False with the system's reason when the file cannot be made. With
+// `eachLine` each line is written out at once (see LineFile).
+bool TraceOpen(const std::string& path, std::string& why, bool eachLine);
 void TraceLine(int64_t now, const std::string& what);
 // False, with `why`, when some line could not be written.
 bool TraceClose(std::string& why);

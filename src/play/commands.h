@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-constexpr uint8_t KeyEsc = 27;
-constexpr uint8_t KeyEnter = 13;
+#include "platform/key_codes.h"
+
 constexpr uint8_t KeySpace = ' ';
 
 // The second codes of the arrow keys, which the mouse makes too.

@@ -12,13 +12,10 @@
 #include "game/game_state.h"
 #include "game/level_set.h"
 #include "platform/folder_lock.h"
-#include "scores/high_score_screen.h"
 
 namespace {
 
-// Long enough for another copy's read and write, short enough that play
-// never waits noticeably.
-constexpr std::chrono::milliseconds LockPatience{2000};
+std::chrono::milliseconds lockPatience = DefaultHighScoreLockPatience;
 
 struct Table {
     int32_t score[HighScoreCount + 1] = {};
@@ -108,6 +105,24 @@ std::optional<Table> TableNow(const std::string& path)
     }
 }
 
+// Finds the place of `points` in a table (1..9; ties go above) and makes
+// room for it with an empty name; 10 when it takes none.
+int PlaceInto(int32_t scores[], std::string names[], int32_t points)
+{
+    int k = 1;
+    while (k < HighScoreCount && points < scores[k])
+        ++k;
+    if (k == HighScoreCount)
+        return k;  // place 10 is never given
+    for (int j = HighScoreCount - 1; j >= k; --j) {
+        scores[j + 1] = scores[j];
+        names[j + 1] = names[j];
+    }
+    scores[k] = points;
+    names[k].clear();
+    return k;
+}
+
 // The place being named as it was written before its name was done (the
 // player left mid-name): later writes of the place rename it there instead
 // of adding its points a second time.
@@ -155,10 +170,14 @@ void ReadHighScores()
     UseTable(table.value_or(DefaultTable()));
 }
 
+void PlaceScore() { gs.newRank = static_cast<int16_t>(PlaceInto(gs.hiScore, gs.hiName, gs.score)); }
+
+void SetHighScoreLockPatience(std::chrono::milliseconds patience) { lockPatience = patience; }
+
 void WriteHighScores()
 {
     const std::string path = TablePath();
-    const FolderLock lock(path, LockPatience);
+    const FolderLock lock(path, lockPatience);
     WriteTable(path, MemoryTable());
 }
 
@@ -167,7 +186,7 @@ void WriteNewHighScore()
     if (gs.newRank < 1 || gs.newRank >= HighScoreCount)
         return;
     const std::string path = TablePath();
-    const FolderLock lock(path, LockPatience);
+    const FolderLock lock(path, lockPatience);
     std::optional<Table> now = TableNow(path);
     const int rank = now ? MergePlace(*now, gs.hiScore[gs.newRank], gs.hiName[gs.newRank]) : gs.newRank;
     keptPlace.reset();

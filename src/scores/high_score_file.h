@@ -2,6 +2,7 @@
 // CR LF lines (ten scores in decimal, then ten names of up to 15 bytes).
 #pragma once
 
+#include <chrono>
 #include <string>
 
 constexpr const char* HighScoreFileName = "HISCORE.DAT";
@@ -17,12 +18,22 @@ void ReadHighScores();
 // but the default table). False when there is no table to read.
 bool HoldsEarnedPlace(const std::string& path);
 
+// How long writing the table waits for another copy to let go of the lock
+// on its folder: long enough for another copy's read and write, short
+// enough that play never waits noticeably. Tests shorten it.
+inline constexpr std::chrono::milliseconds DefaultHighScoreLockPatience{2000};
+void SetHighScoreLockPatience(std::chrono::milliseconds patience);
+
 // Writes the whole table. The new file is written beside the old one,
 // flushed to disk and renamed over it, so a full disk or a crash leaves the
 // earlier table whole. When the file cannot be created, or is one the
 // player may not read or write, nothing happens; a write error ends the
 // program with run-time error 101, after the earlier file is safe.
 void WriteHighScores();
+
+// Places gs.score in the table in memory (a tie goes above the earlier
+// place) with an empty name; gs.newRank = 10 when it took none.
+void PlaceScore();
 
 // Writes the place just given (gs.newRank, with its score and name) into
 // the table as the file holds it now: the file is read again under a lock,

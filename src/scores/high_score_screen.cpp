@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "scores/high_score_file.h"
 #include "scores/name_entry.h"
+#include "scores/table_geometry.h"
 #include "screen/graph.h"
 #include "screen/number_text.h"
 #include "screen/pictures.h"
@@ -12,15 +13,15 @@
 namespace {
 
 struct TableLayout {
-    int lineStep, lineBase;  // top of place k: lineStep * k + lineBase
-    int rankX, rankColour;
-    int nameX, nameColour;
-    int pointsX, pointsColour;
-    int yourX, yourY, yourColour;
+    const TableGeometry& at;
+    int rankColour, nameColour, pointsColour;
+    int yourY, yourColour;  // "Your Score" stands in the names' column
 };
 
-constexpr TableLayout EgaTable{17, 143, 100, 1, 175, 4, 470, 1, 175, 330, 14};
-constexpr TableLayout CgaTable{9, 71, 35, 3, 75, 2, 245, 3, 75, 180, 1};
+constexpr TableLayout EgaTable{EgaTableGeometry, 1, 4, 1, 330, 14};
+constexpr TableLayout CgaTable{CgaTableGeometry, 3, 2, 3, 180, 1};
+
+const TableLayout& Layout() { return gs.graphDriver == DriverEga ? EgaTable : CgaTable; }
 
 // Places 1 to 9 get a space in front, so that all ten dots line up.
 void DrawRank(const TableLayout& t, int k, int y)
@@ -29,7 +30,7 @@ void DrawRank(const TableLayout& t, int k, int y)
     if (k <= 9)
         gs.rankText = " " + gs.rankText;
     SetColor(t.rankColour);
-    OutTextXY(t.rankX, y, gs.rankText + ".");
+    OutTextXY(t.at.rankX, y, gs.rankText + ".");
 }
 
 void PointsToText(int32_t points)
@@ -41,20 +42,20 @@ void PointsToText(int32_t points)
 void DrawTable(const TableLayout& t)
 {
     for (int k = 1; k <= HighScoreCount; ++k) {
-        const int y = t.lineStep * k + t.lineBase;
+        const int y = t.at.LineTop(k);
         DrawRank(t, k, y);
         SetColor(t.nameColour);
-        OutTextXY(t.nameX, y, gs.hiName[k]);
+        OutTextXY(t.at.nameX, y, gs.hiName[k]);
         PointsToText(gs.hiScore[k]);
         SetColor(t.pointsColour);
-        OutTextXY(t.pointsX, y, gs.numberText);
+        OutTextXY(t.at.pointsX, y, gs.numberText);
     }
     // Only a game ended by the player (or a dead end after a restart) whose
     // score fell below the whole table gets its points shown.
     if (gs.gameOver == 1 && static_cast<int32_t>(gs.score) < gs.hiScore[HighScoreCount]) {
         PointsToText(gs.score);
         SetColor(t.yourColour);
-        OutTextXY(t.yourX, t.yourY, "Your Score : " + gs.numberText);
+        OutTextXY(t.at.nameX, t.yourY, "Your Score : " + gs.numberText);
     }
 }
 
@@ -67,11 +68,7 @@ void WaitForKey()
 
 }  // namespace
 
-int HighScoreLineTop(int place)
-{
-    const TableLayout& t = gs.graphDriver == DriverEga ? EgaTable : CgaTable;
-    return t.lineStep * place + t.lineBase;
-}
+int HighScoreLineTop(int place) { return Layout().at.LineTop(place); }
 
 void DrawHighScoreBackground()
 {
@@ -87,24 +84,6 @@ void DrawHighScoreBackground()
 void DrawHighScoresEga() { DrawTable(EgaTable); }
 
 void DrawHighScoresCga() { DrawTable(CgaTable); }
-
-int PlaceInto(int32_t scores[], std::string names[], int32_t points)
-{
-    int k = 1;
-    while (k < HighScoreCount && points < scores[k])
-        ++k;
-    if (k == HighScoreCount)
-        return k;  // place 10 is never given
-    for (int j = HighScoreCount - 1; j >= k; --j) {
-        scores[j + 1] = scores[j];
-        names[j + 1] = names[j];
-    }
-    scores[k] = points;
-    names[k].clear();
-    return k;
-}
-
-void PlaceScore() { gs.newRank = static_cast<int16_t>(PlaceInto(gs.hiScore, gs.hiName, gs.score)); }
 
 void HighScoreAfterGame()
 {
@@ -131,7 +110,7 @@ void HighScoreAfterGame()
         return;
     }
     try {
-        EnterName();
+        EnterName(HighScoreLineTop(gs.newRank));
     } catch (const ProgramExit&) {
         WriteNewHighScore();   // the window closed: the place keeps the name typed so far
         throw;

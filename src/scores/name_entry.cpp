@@ -3,31 +3,32 @@
 #include <algorithm>
 
 #include "game/game_state.h"
+#include "platform/key_codes.h"
 #include "platform/platform.h"
 #include "scores/high_score_file.h"
-#include "scores/high_score_screen.h"
+#include "scores/table_geometry.h"
 #include "screen/graph.h"
 #include "screen/number_text.h"
 
 namespace {
 
-constexpr uint8_t KeyBackspace = 8;
-constexpr uint8_t KeyEnter = 13;
 // "^" is stored as code page 437's small centred dot.
 constexpr uint8_t Caret = 94;
 constexpr uint8_t CentredDot = 250;
 
+// Each bar runs from its column of the table to its right end.
 struct EntryLayout {
+    const TableGeometry& at;
     int markColour, nameColour;
-    int rankX1, rankX2, rankHeight;
-    int pointsX1, pointsX2, pointsHeight;
-    int nameX1, nameX2, nameHeight;
+    int rankRight, rankHeight;
+    int pointsRight, pointsHeight;
+    int nameRight, nameHeight;
 };
 
 // The points bar reaches one column past the right edge; the graphics
 // layer clips it.
-constexpr EntryLayout EgaEntry{9, 12, 100, 155, 16, 470, 640, 16, 175, 430, 16};
-constexpr EntryLayout CgaEntry{1, 1, 35, 74, 8, 245, 320, 7, 75, 195, 8};
+constexpr EntryLayout EgaEntry{EgaTableGeometry, 9, 12, 155, 16, 640, 16, 430, 16};
+constexpr EntryLayout CgaEntry{CgaTableGeometry, 1, 1, 74, 8, 320, 7, 195, 8};
 
 const EntryLayout& Layout() { return gs.graphDriver == DriverEga ? EgaEntry : CgaEntry; }
 
@@ -39,19 +40,29 @@ bool Accepted(uint8_t code)
 }
 
 // The place number and the points, drawn again in the marking colour.
-void MarkLine()
+void MarkLine(int y)
 {
     const EntryLayout& l = Layout();
-    const int y = HighScoreLineTop(gs.newRank);
     SetColor(l.markColour);
     gs.rankText = " " + DecimalText(gs.newRank);
-    Bar(l.rankX1, y, l.rankX2, y + l.rankHeight);
-    OutTextXY(l.rankX1, y, gs.rankText + ".");
-    Bar(l.pointsX1, y, l.pointsX2, y + l.pointsHeight);
-    OutTextXY(l.pointsX1, y, gs.numberText);
+    Bar(l.at.rankX, y, l.rankRight, y + l.rankHeight);
+    OutTextXY(l.at.rankX, y, gs.rankText + ".");
+    Bar(l.at.pointsX, y, l.pointsRight, y + l.pointsHeight);
+    OutTextXY(l.at.pointsX, y, gs.numberText);
 }
 
-void TakeKey(std::string& name)
+// Erases the name's place on the line and draws the name again.
+void RedrawNameLine(int y)
+{
+    const EntryLayout& l = Layout();
+    // On CGA the colour set for the marked line is the name colour too.
+    if (gs.graphDriver == DriverEga)
+        SetColor(l.nameColour);
+    Bar(l.at.nameX, y, l.nameRight, y + l.nameHeight);
+    OutTextXY(l.at.nameX, y, gs.hiName[gs.newRank]);
+}
+
+void TakeKey(std::string& name, int y)
 {
     if (gs.lastKey == KeyBackspace) {
         if (!name.empty())
@@ -59,7 +70,7 @@ void TakeKey(std::string& name)
     } else if (name.size() < MaxNameLength) {
         name.push_back(static_cast<char>(gs.lastKey));
     }
-    RedrawNameLine();
+    RedrawNameLine(y);
 }
 
 // Typed text is wanted for as long as the entry runs, however it ends:
@@ -74,7 +85,7 @@ public:
 
 }  // namespace
 
-void EnterName()
+void EnterName(int lineTop)
 {
     if (gs.newRank >= HighScoreCount)
         return;
@@ -83,7 +94,7 @@ void EnterName()
     NumberText(gs.score);
     PadSpaces();
     SetFillStyle(0, 0);
-    MarkLine();
+    MarkLine(lineTop);
     const TextEntryScope typing;
     for (;;) {
         gs.lastKey = ReadKey();
@@ -93,17 +104,6 @@ void EnterName()
             gs.lastKey = CentredDot;
         if (gs.lastKey == KeyEnter)
             return;
-        TakeKey(gs.hiName[gs.newRank]);
+        TakeKey(gs.hiName[gs.newRank], lineTop);
     }
-}
-
-void RedrawNameLine()
-{
-    const EntryLayout& l = Layout();
-    const int y = HighScoreLineTop(gs.newRank);
-    // On CGA the colour set for the marked line is the name colour too.
-    if (gs.graphDriver == DriverEga)
-        SetColor(l.nameColour);
-    Bar(l.nameX1, y, l.nameX2, y + l.nameHeight);
-    OutTextXY(l.nameX1, y, gs.hiName[gs.newRank]);
 }

@@ -11,9 +11,7 @@ inline constexpr std::array<uint8_t, 25> extraNameChars = {
     93, 94, 95, 123, 125, 129, 132, 142, 148, 153, 154, 225,
 };
 
-// Marks the line of gs.newRank and edits gs.hiName[gs.newRank] key by key
-// until Enter; nothing happens when newRank is 10 or more.
-void EnterName();
-
-// Erases the name's place on the line and draws the name again.
-void RedrawNameLine();
+// Marks the line of gs.newRank, whose text has its top at `lineTop`, and
+// edits gs.hiName[gs.newRank] key by key until Enter; nothing happens when
+// newRank is 10 or more.
+void EnterName(int lineTop);

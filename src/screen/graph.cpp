@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "game/game_state.h"
 #include "platform/video/display.h"
 #include "platform/platform.h"
 #include "screen/font8x8.h"
@@ -99,9 +100,9 @@ void DrawStrokedGlyph(int x, int y, uint8_t code, int size, uint8_t colour)
 
 void OpenGraph(int16_t driver, int16_t /*mode*/)
 {
-    if (driver != 1 && driver != 3)
+    if (driver != DriverCga && driver != DriverEga)
         return;  // no such adapter: the screen stays as it is
-    DisplaySetGraphics(driver == 3 ? ScreenMode::Ega : ScreenMode::Cga);
+    DisplaySetGraphics(driver == DriverEga ? ScreenMode::Ega : ScreenMode::Cga);
     graph = GraphState{};
     graph.colour = MaxColour();
     graph.fillColour = MaxColour();

@@ -1,14 +1,15 @@
 // The graphics layer: EGA 640 x 350 x 16 colours with pages 0 and 1, or
 // CGA 320 x 200 x 4 colours with one page. Plain software drawing into the
-// framebuffers of platform/display.h; every operation clips at the screen
-// edges and works on the active page. Rectangles include both corners.
+// framebuffers of platform/video/display.h; every operation clips at the
+// screen edges and works on the active page. Rectangles include both
+// corners.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-void OpenGraph(int16_t driver, int16_t mode);  // 1 = CGA, 3 = EGA; page 0 active and shown
+void OpenGraph(int16_t driver, int16_t mode);  // DriverCga or DriverEga; page 0 active and shown
 void CloseGraph();                             // back to the text screen
 void ClearDevice();                            // active page to colour 0
 void SetActivePage(int page);

@@ -44,12 +44,17 @@ void ResetForNewGame()
     gs.stuckWarned = 0;
 }
 
+void SetGameDrawingStyle()
+{
+    SetTextStyle(0, 0, gs.graphDriver == DriverEga ? 2 : 1);
+    SetFillStyle(0, 0);
+}
+
 void MainLoop()
 {
     do {
         ResetForNewGame();
-        SetTextStyle(0, 0, gs.graphDriver == DriverEga ? 2 : 1);
-        SetFillStyle(0, 0);
+        SetGameDrawingStyle();
         TitleSequence();
         if (!gs.quitRequested) {
             EnterLevel();

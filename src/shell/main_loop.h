@@ -7,3 +7,5 @@ void StartUpAfterDialog();
 void MainLoop();
 // The fields of a new game, in the order the main loop sets them.
 void ResetForNewGame();
+// The text size and fill every game starts with on the open screen.
+void SetGameDrawingStyle();

@@ -1,6 +1,7 @@
 #include "title/title_sequence.h"
 
 #include "game/game_state.h"
+#include "platform/key_codes.h"
 #include "platform/platform.h"
 #include "scores/high_score_file.h"
 #include "scores/high_score_screen.h"
@@ -10,8 +11,6 @@
 #include "sound/tunes.h"
 
 namespace {
-
-constexpr uint8_t KeyEsc = 27;
 
 void ReadTitleKey()
 {

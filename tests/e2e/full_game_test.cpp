@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "game/game_state.h"
@@ -86,7 +85,7 @@ RgbImage TitleTable(const KindCase& kind, const std::string& score, const std::s
     table += name + "\r\n";
     for (int k = 2; k <= 10; ++k)
         table += "Talvoro\r\n";
-    std::ofstream("HISCORE.DAT", std::ios::binary) << table;
+    WriteFileText("HISCORE.DAT", table);
     // EGA shows the table during tune C, from 1950 + 2 x 6380 ms on; CGA
     // after the first key.
     const std::string script = std::string("10 key ") + kind.screenKey + "\n20 key 2\n" +

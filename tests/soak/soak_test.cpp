@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <set>
@@ -194,7 +193,7 @@ void WriteSeededSavedGame()
     for (int col = 1; col <= 6; ++col)
         for (int row = 1; row <= 6; ++row)
             text += std::to_string(board[col][row]) + "\r\n";
-    std::ofstream("Savegame.dat", std::ios::binary) << text;
+    WriteFileText("Savegame.dat", text);
 }
 
 // Ten places of 5 points: nearly any finished game enters the table.
@@ -205,7 +204,7 @@ void WriteLowTable()
         text += "5\r\n";
     for (int k = 1; k <= 10; ++k)
         text += "Soak " + std::to_string(k) + "\r\n";
-    std::ofstream("HISCORE.DAT", std::ios::binary) << text;
+    WriteFileText("HISCORE.DAT", text);
 }
 
 std::set<std::string> FileNames(const fs::path& dir)

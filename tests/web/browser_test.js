@@ -104,7 +104,7 @@ function tonesOfTrace(trace) {
 // sound clock had to catch up with a game that fell behind (a busy machine).
 async function expectTones(page, trace, untilMs) {
   const native = tonesOfTrace(trace).filter(tone => tone[0] < untilMs);
-  const scheduled = (await page.evaluate(() => Module.talvoro.audio.log)).slice(0, native.length);
+  const scheduled = (await page.evaluate(() => Module.talvoro.testHooks.toneLog)).slice(0, native.length);
   if (scheduled.length < 20) throw new Error(`only ${scheduled.length} tone changes were scheduled`);
   let exact = 0;
   for (let i = 0; i < scheduled.length; i++) {
@@ -175,7 +175,7 @@ async function open(browser, url, viewport) {
   page.on('pageerror', error => { throw new Error('page error: ' + error.message); });
   if (viewport) await page.setViewport(viewport);
   await page.goto(url);
-  await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 10000 });
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.testHooks.presents > 0, { timeout: 10000 });
   return page;
 }
 
@@ -185,7 +185,7 @@ const results = {};
 
 async function playSaveReload(browser, url, native) {
   const page = await open(browser, url, { width: 1280, height: 800 });
-  results.navigationToDialogMs = Math.round(await page.evaluate(() => Module.talvoro.firstPresent));
+  results.navigationToDialogMs = Math.round(await page.evaluate(() => Module.talvoro.testHooks.firstPresent));
   results.transferKB = Math.round(await page.evaluate(() => performance.getEntriesByType('navigation')
     .concat(performance.getEntriesByType('resource')).reduce((sum, e) => sum + e.transferSize, 0)) / 1024);
   await expectScreen(page, native.dialog, 'the dialog');
@@ -216,11 +216,11 @@ async function playSaveReload(browser, url, native) {
   for (let i = 0; i < 7; i++) {
     const presents = await page.evaluate(() => {
       window.addEventListener('keydown', event => { Module.talvoro.keyAt = event.timeStamp; }, { capture: true, once: true });
-      return Module.talvoro.presents;
+      return Module.talvoro.testHooks.presents;
     });
     await page.keyboard.press('Space');
-    await page.waitForFunction(n => Module.talvoro.presents > n, { timeout: 2000 }, presents);
-    delays.push(await page.evaluate(() => Module.talvoro.lastPresent - Module.talvoro.keyAt));
+    await page.waitForFunction(n => Module.talvoro.testHooks.presents > n, { timeout: 2000 }, presents);
+    delays.push(await page.evaluate(() => Module.talvoro.testHooks.lastPresent - Module.talvoro.keyAt));
     await sleep(150);
   }
   delays.sort((a, b) => a - b);
@@ -228,7 +228,7 @@ async function playSaveReload(browser, url, native) {
   if (delays[3] > FrameMs) throw new Error(`the canvas changed ${delays[3]} ms after the key`);
   await press(page, 'ArrowUp', 'ArrowUp', 'ArrowRight');
   await expectScreen(page, native.move, 'after a move', Countdown);
-  const audio = await page.evaluate(() => ({ scheduled: Module.talvoro.audio.scheduled, runs: Module.talvoro.audio.runs }));
+  const audio = await page.evaluate(() => ({ scheduled: Module.talvoro.testHooks.tones, runs: Module.talvoro.audio.runs }));
   results.tonesScheduled = audio.scheduled;
   if (audio.runs < 1 || audio.scheduled < 10) throw new Error(`the sound did not play: ${JSON.stringify(audio)}`);
 
@@ -243,8 +243,8 @@ async function playSaveReload(browser, url, native) {
 
   // A reload: the saved game loads.
   await page.reload();
-  await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 10000 });
-  results.reloadToDialogMs = Math.round(await page.evaluate(() => Module.talvoro.firstPresent));
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.testHooks.presents > 0, { timeout: 10000 });
+  results.reloadToDialogMs = Math.round(await page.evaluate(() => Module.talvoro.testHooks.firstPresent));
   await press(page, '2', '2');
   await sleep(1200);
   await press(page, 'x');
@@ -268,7 +268,7 @@ async function playSaveReload(browser, url, native) {
   await settled(page);
 
   await page.reload();
-  await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 10000 });
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.testHooks.presents > 0, { timeout: 10000 });
   const table = Buffer.from(await page.evaluate(() => Array.from(FS.readFile('/game/HISCORE.DAT'))));
   if (!table.includes(Buffer.from('J\x81rgen', 'latin1'))) throw new Error('the name is not in the kept table');
   const title = nativeSnapshots('table', ['10 key 2\n20 key 2\n16000 snap table\n16100 key esc\n'], table);
@@ -285,7 +285,7 @@ async function touch(browser, url, native) {
     userAgent: 'Mozilla/5.0 (Linux; Android 14) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120 Mobile Safari/537.36',
   });
   await page.goto(url);
-  await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 10000 });
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.testHooks.presents > 0, { timeout: 10000 });
   if (!await page.evaluate(() => getComputedStyle(document.getElementById('pad')).display !== 'none'))
     throw new Error('no key pad on a touch screen');
   const tap = async (key, after = 150) => {
@@ -359,7 +359,7 @@ async function desktopGame(browser, url, input) {
   const page = await context.newPage();
   await page.setViewport({ width: 1280, height: 800 });
   await page.goto(url);
-  await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 10000 });
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.testHooks.presents > 0, { timeout: 10000 });
   await press(page, '2', input);
   await sleep(1200);
   await press(page, 'x');
@@ -428,7 +428,8 @@ async function burst(browser, url) {
     '100 key 2\n200 key 2\n1500 key x\n3000 key l\n4000 snap loaded\n5000 key esc\n7000 key esc\n',
     '100 key 2\n200 key 1\n1500 key x\n3000 mouse move 32 0\n3500 snap mouse\n4000 key esc\n6000 key esc\n'], null);
 
-  const { server, url } = await serve(pageDir, 0);
+  const served = await serve(pageDir, 0);
+  const server = served.server, url = served.url + '?test';   // the page's test hooks
   const browser = await launch(workDir);
   let failed = 0;
   for (const [name, test] of [['play, save, reload', playSaveReload], ['touch key pad', touch], ['mouse mode', mouse],

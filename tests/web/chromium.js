@@ -24,4 +24,11 @@ function launch(workDir) {
   });
 }
 
-module.exports = { serve, launch };
+// Switches the page's test hooks on (HACKING, "The page's test hooks")
+// before its scripts run, at every load of `page`, whatever its address.
+async function testHooks(page) {
+  await page.evaluateOnNewDocument(() => { window.talvoroTestHooks = true; });
+  return page;
+}
+
+module.exports = { serve, launch, testHooks };

@@ -12,7 +12,7 @@ const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 const { execFileSync } = require('child_process');
-const { serve, launch } = require('./chromium');
+const { serve, launch, testHooks } = require('./chromium');
 const { readPng } = require('./png');
 
 const [buildDir, pageDir, workDir, docsDir] = process.argv.slice(2).map(p => p && path.resolve(p));
@@ -34,12 +34,13 @@ const stop = server => new Promise(resolve => { server.on('exit', resolve); serv
 
 async function phone(context, url, width, height) {
   const page = await context.newPage();
+  await testHooks(page);
   page.on('pageerror', error => { throw new Error('page error: ' + error.message); });
   const client = await page.target().createCDPSession();
   await client.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 2, mobile: true });
   await client.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
   await page.goto(url);
-  await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 15000 });
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.testHooks.presents > 0, { timeout: 15000 });
   const touchAt = async (x, y, after) => {
     for (const type of ['touchStart', 'touchEnd'])
       await client.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y }] });
@@ -174,6 +175,7 @@ async function landscape(context, url) {
 // A controller that the page reads through a stubbed navigator.getGamepads.
 async function controller(context, url) {
   const page = await context.newPage();
+  await testHooks(page);
   await page.evaluateOnNewDocument(() => {
     window.fakePad = { index: 0, id: 'test pad', mapping: 'standard', connected: true, axes: [0, 0, 0, 0],
                        buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })) };
@@ -181,7 +183,7 @@ async function controller(context, url) {
   });
   await page.setViewport({ width: 1280, height: 800 });
   await page.goto(url);
-  await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 15000 });
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.testHooks.presents > 0, { timeout: 15000 });
   const button = async (index, after = 200) => {
     await page.evaluate(i => { window.fakePad.buttons[i].pressed = true; }, index);
     await sleep(60);
@@ -222,6 +224,7 @@ async function manifest(url) {
 async function offline(context, first) {
   const { server, url } = first;
   const page = await context.newPage();
+  await testHooks(page);
   await page.goto(url + '?pad');
   await page.waitForFunction(() => Module.talvoro && Module.talvoro.startedAt, { timeout: 15000 });
   await page.waitForFunction(() => navigator.serviceWorker.controller || navigator.serviceWorker.ready.then(() => true),
@@ -230,7 +233,7 @@ async function offline(context, first) {
   await stop(server);
   const port = new URL(url).port;
   await page.goto(url + '?lang=en');
-  await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 15000 });
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.testHooks.presents > 0, { timeout: 15000 });
   await page.keyboard.press('2');
   await page.keyboard.press('2');
   await sleep(1500);
@@ -254,7 +257,7 @@ async function offline(context, first) {
   await page.waitForFunction(() => caches.keys().then(k => k.length === 1 && k[0].startsWith('talvoro-next-')),
                              { timeout: 20000, polling: 200 });
   await page.reload();
-  await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 15000 });
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.testHooks.presents > 0, { timeout: 15000 });
   const whole = await page.evaluate(async () => document.body.dataset.next === 'yes' &&
     (await (await fetch('page.css')).text()).includes('/* next */'));
   if (!whole) throw new Error('the new version is not used whole');

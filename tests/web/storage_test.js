@@ -11,6 +11,7 @@ const fs = require('fs');
 const path = require('path');
 const { spawn } = require('child_process');
 const puppeteer = require('puppeteer-core');
+const { testHooks } = require('./chromium');
 
 const [pageDir, workDir] = process.argv.slice(2).map(p => path.resolve(p));
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
@@ -25,6 +26,7 @@ const SavedGame = '0\r\n100\r\n0\r\n1\r\n' + '1\r\n'.repeat(36);
 // in it ahead of the page's scripts, `respond` may answer its requests.
 async function openPage(context, { before, respond, lang = 'en', quota } = {}) {
   const page = await context.newPage();
+  await testHooks(page);
   page.errors = [];
   page.on('pageerror', error => page.errors.push(error.message));
   await page.setViewport({ width: 800, height: 600 });
@@ -42,7 +44,7 @@ async function openPage(context, { before, respond, lang = 'en', quota } = {}) {
 }
 
 async function running(page, ms = 10000) {
-  await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: ms });
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.testHooks.presents > 0, { timeout: ms });
 }
 
 async function press(page, ...keys) {
@@ -113,6 +115,7 @@ async function stored(page) {
 // into the store of `context` before the game's page opens.
 async function seed(context, entries) {
   const page = await context.newPage();
+  await testHooks(page);
   await page.goto(url + 'page.css');
   await page.evaluate(entries => new Promise((resolve, reject) => {
     const request = indexedDB.open('talvoro', 1);
@@ -177,10 +180,10 @@ function refusedSave(options, reason) {
     await press(page, 's');
     await expectStatus(page, 'Savegame.dat', reason);
     expect('a refused save is in the store', !(await stored(page))['Savegame.dat']);
-    const presents = await page.evaluate(() => Module.talvoro.presents);
+    const presents = await page.evaluate(() => Module.talvoro.testHooks.presents);
     await press(page, 'ArrowDown');
     await sleep(300);
-    expect('the game stopped after a refused save', await page.evaluate(n => Module.talvoro.presents > n, presents));
+    expect('the game stopped after a refused save', await page.evaluate(n => Module.talvoro.testHooks.presents > n, presents));
   };
 }
 

@@ -1,4 +1,4 @@
-// The sound clock of the real-time backends (the window and the page).
+// The sound clock of the window's and the page's audio.
 //
 // The game times its sound with Delay(ms). The waits are real, but tone
 // changes are stamped on a logical clock that each Delay advances by exactly

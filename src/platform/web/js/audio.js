@@ -5,7 +5,7 @@
 Module.talvoro.audio = (function () {
   const Volume = 0.2;
   const Lead = 0.03;   // seconds: every change a little after its stamp, all alike
-  const self = { runs: 0, scheduled: 0, muted: false, log: [] };   // log: the latest changes, for the tests
+  const self = { runs: 0, muted: false };   // runs: how often the context started, for the sound clock
   let context = null, oscillator = null, gate = null, master = null;
 
   function start() {
@@ -52,9 +52,12 @@ Module.talvoro.audio = (function () {
     } else {
       gate.gain.setValueAtTime(0, at);
     }
-    self.scheduled++;
-    self.log.push({ at: seconds, hz: hz });
-    if (self.log.length > 1000) self.log.shift();
+    const hooks = Module.talvoro.testHooks;
+    if (hooks) {
+      hooks.tones++;
+      hooks.toneLog.push({ at: seconds, hz: hz });
+      if (hooks.toneLog.length > 1000) hooks.toneLog.shift();
+    }
   };
 
   self.setMuted = function (muted) {

@@ -6,11 +6,12 @@ Module.talvoro = (function () {
   const stage = document.getElementById('stage');
   const context = canvas.getContext('2d', { alpha: false });
   const MaxPixels = 2560 * 1920;
-  const self = {
-    canvas: canvas,
-    presents: 0,       // for the tests: canvases drawn so far, and when
-    lastPresent: 0,
-  };
+  const self = { canvas: canvas };
+  // What the browser tests read (HACKING, "The page's test hooks"): only
+  // with ?test in the address or the tests' flag, so the page a player
+  // opens keeps no counts.
+  if (window.talvoroTestHooks || new URLSearchParams(location.search).has('test'))
+    self.testHooks = { presents: 0, firstPresent: 0, lastPresent: 0, tones: 0, toneLog: [] };
 
   // The largest 4:3 area in the stage, in device pixels, so the game's own
   // scaler (crisp at whole multiples) decides every pixel.
@@ -41,9 +42,12 @@ Module.talvoro = (function () {
   self.putPixels = function (pointer, width, height) {
     const bytes = new Uint8ClampedArray(HEAPU8.buffer, pointer, width * height * 4);
     context.putImageData(new ImageData(bytes, width, height), 0, 0);
-    self.presents++;
-    self.lastPresent = performance.now();
-    if (!self.firstPresent) self.firstPresent = self.lastPresent;   // after navigation start
+    const hooks = self.testHooks;
+    if (hooks) {
+      hooks.presents++;
+      hooks.lastPresent = performance.now();
+      if (!hooks.firstPresent) hooks.firstPresent = hooks.lastPresent;   // after navigation start
+    }
   };
 
   self.toggleFullscreen = function () {
