@@ -19,6 +19,6 @@ done
 # Savegame.dat to, its working directory: a folder of the player's own.
 GAME_DIR="${XDG_DATA_HOME:-$HOME/.local/share}/talvoro"
 mkdir -p "$GAME_DIR"
-cp -f "$BUILD_DIR"/data/* "$GAME_DIR"/ 2>/dev/null || true
+cp -Rf "$BUILD_DIR"/data/* "$GAME_DIR"/ 2>/dev/null || true
 cd "$GAME_DIR"
 exec "$BUILD_DIR/talvoro" "$@"

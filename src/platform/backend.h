@@ -19,6 +19,7 @@ struct PlatformOptions {
     int scale = 0;                   // initial window scale, 0 = automatic
     bool fullscreen = false;
     bool mute = false;
+    std::string language;            // --lang: "de", "en"; empty: the locale decides
 };
 
 class Backend {
