@@ -48,7 +48,7 @@ void GameScript::NextTarget()
 // the cursor are offered (Enter, or a left click, ends the cursor wait).
 void GameScript::WakeOnTheSameCell() { Confirm(); }
 
-int GameScript::PlayLevel(int16_t board[7][7])
+int GameScript::PlayLevel(int16_t board[7][7], const char* snapAfterFirstJump)
 {
     const Analysis analysis = AnalyseBoard(board);
     if (!analysis.solvable)
@@ -73,19 +73,23 @@ int GameScript::PlayLevel(int16_t board[7][7])
             if (targetCol[slot] != 0)
                 NextTarget();
         Confirm();
+        if (snapAfterFirstJump) {
+            Snap(snapAfterFirstJump, JumpMs);
+            snapAfterFirstJump = nullptr;
+        }
         board[move.col][move.row] = 0;
         board[move.toCol][move.toRow] = 9;
     }
     return static_cast<int>(analysis.solution.size());
 }
 
-int GameScript::PlayAllLevels()
+int GameScript::PlayAllLevels(const char* snapAfterFirstJump)
 {
     int moves = 0;
     for (int level = 1; level <= 19; ++level) {
         int16_t board[7][7] = {};
         ReadBoardFile("Level." + std::to_string(level), board);
-        moves += PlayLevel(board);
+        moves += PlayLevel(board, level == 1 ? snapAfterFirstJump : nullptr);
         PauseForFanfare();   // the next level comes with a fanfare
     }
     return moves;
