@@ -65,7 +65,7 @@ done
 for section in NAME SYNOPSIS DESCRIPTION "HOW TO PLAY" OPTIONS FILES ENVIRONMENT "EXIT STATUS" EXAMPLES; do
     zcat "$manpage" | grep -qx "\.SH $section" || fail "the manual page has no $section"
 done
-for section in NAME "\\(:UBERSICHT" BESCHREIBUNG "SO WIRD GESPIELT" OPTIONEN DATEIEN UMGEBUNG "EXIT\\-STATUS" BEISPIELE; do
-    zcat "$manpage_de" | grep -qx "\.SH $section" || fail "the German manual page has no $section"
+for section in NAME '\(:UBERSICHT' BESCHREIBUNG "SO WIRD GESPIELT" OPTIONEN DATEIEN UMGEBUNG 'EXIT\-STATUS' BEISPIELE; do
+    zcat "$manpage_de" | grep -Fqx ".SH $section" || fail "the German manual page has no $section"
 done
 echo "installed files check out"
