@@ -5,8 +5,7 @@
 // picture carries words.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
+#include <array>
 
 #include "base/run_error.h"
 #include "game/game_state.h"
@@ -104,7 +103,7 @@ TEST_P(EnglishGameTest, EveryScreenInEnglishWithTheGermanTrace)
     const std::string shown(text.begin(), text.end());
     EXPECT_EQ(GermanWordInCp437(shown), "");
 
-    // Only the dialog's numbers and the screen kinds are the same words.
+    // Every screen carries words: each English one differs from the German.
     for (size_t i = 0; i < ScreenNames().size(); ++i) {
         SCOPED_TRACE(ScreenNames()[i]);
         const RgbImage &de = german.shots[i], &en = english.shots[i];
