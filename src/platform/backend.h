@@ -20,6 +20,7 @@ struct PlatformOptions {
     bool fullscreen = false;
     bool mute = false;
     std::string language;            // --lang: "de", "en"; empty: the locale decides
+                                     // (main puts the outcome here for the backend)
 };
 
 class Backend {

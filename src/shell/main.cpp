@@ -50,6 +50,7 @@ int main(int argc, char** argv)
     std::string error;
     const OptionsResult parsed = ParseOptions(argc, argv, options, error);
     gs.language = ChosenLanguage(options);
+    options.language = LanguageCode(gs.language);   // the backend's own words follow
     switch (parsed) {
     case OptionsResult::Help:
         std::fputs(UsageText(gs.language), stdout);

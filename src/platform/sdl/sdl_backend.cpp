@@ -41,6 +41,7 @@ public:
         start_ = SDL_GetPerformanceCounter();
         clockAtStart_ = options_.clockMs ? *options_.clockMs : WallClockMs();
         waiter_.Attach(video_.Window());
+        title_.SetWords(options_.language == "en" ? EnglishTitleWords : GermanTitleWords);
         title_.Attach(video_.Window());
         SDL_StartTextInput();
         audio_.Open(options_.mute, options_.wavFile);
@@ -210,7 +211,8 @@ private:
         }
         if (ctrl && key.sym == SDLK_F5) {
             const std::string name = PlatformScreenshot();
-            title_.ShowNotice(name.empty() ? "the screenshot could not be saved" : "saved " + name, NowUs());
+            const TitleWords& words = title_.Words();
+            title_.ShowNotice(name.empty() ? words.notSaved : words.saved + name, NowUs());
             return;
         }
         if (ctrl && key.sym == SDLK_F10) {
