@@ -11,6 +11,7 @@ const port = Number(process.argv[3] || 8000);
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
   '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 const gzipped = new Map();   // path -> [mtime, bytes]
 

@@ -6,6 +6,7 @@ add_executable(talvoro_e2e_tests
   ${CMAKE_CURRENT_SOURCE_DIR}/e2e/game_script.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/e2e/screens_script.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/german_words.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/e2e/touch_pad_game_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/test_platform.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/png_read.cpp
   ${CMAKE_SOURCE_DIR}/tools/levels/solver.cpp)

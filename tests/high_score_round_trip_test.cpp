@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "base/run_error.h"
 #include "game/game_state.h"
@@ -75,6 +76,37 @@ TEST(HighScoreRoundTripTest, TheSmallestScoreIsReadBackAfterTheGameWroteIt)
     EXPECT_EQ(gs.hiScore[1], 0);
     EXPECT_EQ(gs.hiScore[2], INT32_MIN);
     EXPECT_EQ(gs.hiScore[10], INT32_MIN);
+}
+
+// The player leaves mid-name (the page hidden), comes back and finishes:
+// the place is kept with the name so far, and the final name replaces it
+// instead of adding the points twice; also when there was no file at first.
+TEST(HighScoreRoundTripTest, ANameKeptMidEntryIsRenamedNotAddedTwice)
+{
+    for (const bool withFile : {true, false}) {
+        TempWorkingDir work;
+        if (withFile)
+            std::ofstream("HISCORE.DAT", std::ios::binary) << TableWith("\r\n");
+        ResetGameState();
+        ReadHighScores();
+        gs.score = 65;
+        PlaceScore();
+        const int rank = gs.newRank;
+        gs.hiName[rank] = "Ne";
+        KeepNameSoFar();
+        gs.hiName[rank] = "New";
+        KeepNameSoFar();
+        std::stringstream kept;
+        kept << std::ifstream("HISCORE.DAT", std::ios::binary).rdbuf();
+        EXPECT_NE(kept.str().find("\r\nNew\r\n"), std::string::npos) << withFile << ": " << kept.str();
+        gs.hiName[rank] = "Newton";
+        WriteNewHighScore();
+        ResetGameState();
+        ReadHighScores();
+        EXPECT_EQ(gs.hiScore[rank], 65) << withFile;
+        EXPECT_EQ(gs.hiName[rank], "Newton") << withFile;
+        EXPECT_NE(gs.hiScore[rank + 1], 65) << withFile << ": the points are in the table twice";
+    }
 }
 
 }  // namespace

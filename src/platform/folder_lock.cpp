@@ -10,9 +10,22 @@
 
 #include "base/atomic_file.h"
 
+namespace {
+
+const FolderLockHooks* lockHooks = nullptr;
+
+}  // namespace
+
+void SetFolderLockHooks(const FolderLockHooks* hooks) { lockHooks = hooks; }
+
 FolderLock::FolderLock(const std::string& path, std::chrono::milliseconds patience)
 {
     const std::filesystem::path folder = std::filesystem::path(FollowLinks(path)).parent_path();
+    if (lockHooks) {
+        hooked_ = true;
+        held_ = lockHooks->acquire(folder.empty() ? "." : folder.string(), patience);
+        return;
+    }
     fd_ = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0)
         return;
@@ -32,6 +45,8 @@ FolderLock::FolderLock(const std::string& path, std::chrono::milliseconds patien
 
 FolderLock::~FolderLock()
 {
+    if (hooked_ && lockHooks)
+        lockHooks->release();
     if (fd_ >= 0)
         close(fd_);   // lets the lock go
 }

@@ -6,6 +6,16 @@
 #include <chrono>
 #include <string>
 
+// A backend whose folder is a copy of files kept elsewhere (the page's, of
+// the browser's store) locks its own way: `acquire` also brings the copy up
+// to date with what the other copies kept, `release` lets the lock go once
+// the files written under it are kept.
+struct FolderLockHooks {
+    bool (*acquire)(const std::string& folder, std::chrono::milliseconds patience);
+    void (*release)();
+};
+void SetFolderLockHooks(const FolderLockHooks* hooks);
+
 class FolderLock {
 public:
     // Locks the folder of the file `path` stands for (links followed),
@@ -22,4 +32,5 @@ public:
 private:
     int fd_ = -1;
     bool held_ = false;
+    bool hooked_ = false;
 };

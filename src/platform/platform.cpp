@@ -8,8 +8,10 @@
 #include <filesystem>
 
 #include "base/run_error.h"
+#include "platform/board_touch.h"
 #include "platform/line_file.h"
 #include "platform/output_file.h"
+#include "platform/pad_keys.h"
 #include "platform/platform_core.h"
 #include "platform/script.h"
 #include "platform/trace.h"
@@ -48,7 +50,11 @@ struct Core {
     uint8_t secondCode = 0;
     MouseDriver mouse;
     bool textEntry = false;
+    void (*keepTextSoFar)() = nullptr;
     int keysReadInTextEntry = 0;
+    BoardWalk boardWalk;
+    bool boardKeyPushed = false;   // the next time read does not sleep: a key waits
+    PadKeys padKeys;
     int pollStreak = 0;
     bool timeReadInStreak = false;
     LineFile record;
@@ -115,6 +121,12 @@ void ApplyEvent(const ScriptEvent& event)
     case ScriptEventKind::MousePress:
     case ScriptEventKind::MouseRelease:
         PlatformMouseButton(event.button, event.kind == ScriptEventKind::MousePress);
+        break;
+    case ScriptEventKind::Tap:
+        PlatformTap(event.dx / 1000.0, event.dy / 1000.0);
+        break;
+    case ScriptEventKind::Pad:
+        PlatformPadPress(event.pad);
         break;
     case ScriptEventKind::Snap:
         WriteSnapshot(event.name);
@@ -226,6 +238,18 @@ void PlatformPushKey(uint8_t code, bool extended)
     PushKeystroke(code, extended);
 }
 
+void PlatformTap(double x, double y)
+{
+    if (const auto key = core.boardWalk.Tap(x, y, Now()))
+        PlatformPushKey(key->code, key->extended);
+}
+
+void PlatformPadPress(PadButton button)
+{
+    for (const PadKey& key : core.padKeys.Press(button, core.textEntry))
+        PlatformPushKey(key.code, key.extended);
+}
+
 void PlatformMouseMotion(int dx, int dy)
 {
     if (dx == 0 && dy == 0)
@@ -272,6 +296,11 @@ std::string PlatformScreenshot()
 
 bool PlatformMouseInUse() { return core.mouse.inUse; }
 bool PlatformTextEntryActive() { return core.textEntry; }
+void PlatformKeepTextSoFar()
+{
+    if (core.textEntry && core.keepTextSoFar)
+        core.keepTextSoFar();
+}
 int PlatformKeysReadInTextEntry() { return core.keysReadInTextEntry; }
 
 // --- Keyboard ---------------------------------------------------------------
@@ -305,17 +334,29 @@ uint8_t ReadKey()
         core.secondCode = key.code;
     }
     TraceLine(Now(), "key " + std::to_string(code));
+    core.boardWalk.WaitOver();
     if (core.textEntry)
         ++core.keysReadInTextEntry;
     return code;
 }
 
-void TextEntry(bool active)
+void TextEntry(bool active, void (*keepSoFar)())
 {
     if (active == core.textEntry || !core.backend)
         return;
     core.textEntry = active;
+    core.keepTextSoFar = active ? keepSoFar : nullptr;
     core.backend->TextEntryWanted(active);
+}
+
+void BoardShown(const BoardView& view)
+{
+    if (!core.backend)
+        return;
+    if (const auto key = core.boardWalk.Shown(view, Now())) {
+        PlatformPushKey(key->code, key->extended);
+        core.boardKeyPushed = true;
+    }
 }
 
 // --- Speaker and time ---------------------------------------------------------
@@ -344,7 +385,12 @@ void GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& hundr
 {
     ++core.pollStreak;
     core.timeReadInStreak = true;
-    core.backend->IdlePass();
+    // The countdown reads the time before it looks for a key; a walk's key
+    // came with no input event that would end the backend's sleep.
+    if (core.boardKeyPushed)
+        core.boardKeyPushed = false;
+    else
+        core.backend->IdlePass();
     const int64_t ms = (core.backend->ClockAtStart() + Now()) % (24 * 3600 * 1000LL);
     hour = static_cast<uint16_t>(ms / 3600000);
     minute = static_cast<uint16_t>(ms / 60000 % 60);

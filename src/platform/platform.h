@@ -19,8 +19,25 @@ bool KeyPressed();
 uint8_t ReadKey();
 // The game starts (true) or stops (false) taking typed text, such as a
 // name: a touch screen can offer its own keyboard meanwhile. Changes
-// nothing the game sees.
-void TextEntry(bool active);
+// nothing the game sees. `keepSoFar`, while the text is taken, keeps what
+// was typed so far should the player leave in the middle (the page hidden
+// or closed); it is called between the game's steps, so it never waits.
+void TextEntry(bool active, void (*keepSoFar)() = nullptr);
+
+// --- The board under a finger -------------------------------------------------
+// The play screen waits for a command: where its board is on the screen
+// (in the mode's pixels), the cursor frame, and while a target is offered
+// the highlighted one among the selected ball's targets (0 where none). A
+// tap on the board is then walked in keys (platform/board_touch.h). Neither
+// traced nor timed: runs stay the same.
+struct BoardView {
+    int left = 0, top = 0, cellWidth = 0, cellHeight = 0;   // cell (1,1) and the pitch
+    int screenWidth = 0, screenHeight = 0;
+    int cursorCol = 0, cursorRow = 0;                       // 1..6
+    int targetCol = 0, targetRow = 0;                       // 0 while no target is offered
+    int targetCols[4] = {}, targetRows[4] = {};
+};
+void BoardShown(const BoardView& view);
 
 // --- Speaker and time -------------------------------------------------------
 void Sound(uint16_t hz);   // the speaker sounds hz until NoSound or the next Sound

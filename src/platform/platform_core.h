@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/pad_keys.h"
 
 // A backend's maker: MakeHeadlessBackend, or MakeWindowBackend in a program
 // that links a window.
@@ -29,6 +30,11 @@ std::optional<int64_t> PlatformNextEventTime();
 int64_t PlatformIdleWaitMs(int64_t now, int64_t clockAtStart, int64_t maxMs);
 // Real input from the window.
 void PlatformPushKey(uint8_t code, bool extended);
+// A tap or click on the game's screen at (x, y), fractions of its width and
+// height: on the board it walks there in keys (platform/board_touch.h).
+void PlatformTap(double x, double y);
+// A controller's button pressed (or a held direction repeating).
+void PlatformPadPress(PadButton button);
 void PlatformMouseMotion(int dx, int dy);
 void PlatformMouseButton(int button, bool down);
 [[noreturn]] void PlatformClose();
@@ -47,4 +53,7 @@ bool PlatformMouseInUse();
 // Whether the game takes typed text now (TextEntry), and how many keys it
 // has read meanwhile since the start.
 bool PlatformTextEntryActive();
+// The player may be leaving (the page was hidden): keeps the text typed so
+// far, when the game takes text now.
+void PlatformKeepTextSoFar();
 int PlatformKeysReadInTextEntry();

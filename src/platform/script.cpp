@@ -165,6 +165,27 @@ bool ParseEvent(const std::vector<std::string_view>& w, ScriptEvent& event, std:
         why = "mouse buttons are left and right";
         return false;
     }
+    if (kind == "tap" && w.size() == 4) {
+        auto x = ParseLong(w[2]);
+        auto y = ParseLong(w[3]);
+        if (x && y && *x >= 0 && *x < 1000 && *y >= 0 && *y < 1000) {
+            event.kind = ScriptEventKind::Tap;
+            event.dx = static_cast<int>(*x);
+            event.dy = static_cast<int>(*y);
+            return true;
+        }
+        why = "tap takes two thousandths of the screen, 0 to 999";
+        return false;
+    }
+    if (kind == "pad" && w.size() == 3) {
+        event.kind = ScriptEventKind::Pad;
+        if (const auto button = PadButtonNamed(w[2])) {
+            event.pad = *button;
+            return true;
+        }
+        why = "pad buttons are up, down, left, right, a, b, x, start, l and r";
+        return false;
+    }
     if (kind == "snap" && w.size() == 3) {
         event.kind = ScriptEventKind::Snap;
         event.name = std::string(w[2]);

@@ -9,15 +9,18 @@
 #include <string_view>
 #include <vector>
 
-enum class ScriptEventKind { Key, MouseMove, MousePress, MouseRelease, Snap, Close };
+#include "platform/pad_keys.h"
+
+enum class ScriptEventKind { Key, MouseMove, MousePress, MouseRelease, Tap, Pad, Snap, Close };
 
 struct ScriptEvent {
     int64_t time = 0;
     ScriptEventKind kind = ScriptEventKind::Key;
     uint8_t code = 0;       // key code, or second code when `extended`
     bool extended = false;  // a key without character: 0, then `code`
-    int dx = 0;             // mouse move
+    int dx = 0;             // mouse move; a tap's place in thousandths of the screen
     int dy = 0;
+    PadButton pad = PadButton::A;
     int button = 0;         // 0 left, 1 right
     std::string name;       // snapshot name
 };

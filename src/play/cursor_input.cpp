@@ -2,6 +2,7 @@
 
 #include "game/game_state.h"
 #include "platform/platform.h"
+#include "play/board_view.h"
 #include "play/commands.h"
 #include "play/countdown.h"
 #include "play/level.h"
@@ -14,6 +15,7 @@ namespace {
 // Returns false when the countdown ran out while waiting.
 bool WaitForCommand()
 {
+    TellBoardWaiting(0);
     bool keyWaiting = false;
     do {
         CountdownTick();

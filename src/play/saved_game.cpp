@@ -1,5 +1,6 @@
 #include "play/saved_game.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,9 +10,16 @@
 #include "base/number_reader.h"
 #include "base/run_error.h"
 #include "game/game_state.h"
+#include "platform/folder_lock.h"
 #include "screen/play_screen.h"
 
 namespace {
+
+// As the table's: another copy of the game holds the folder only for one
+// read or write of a small file.
+constexpr std::chrono::milliseconds LockPatience{2000};
+
+std::string SavePath() { return FindDataFile(SaveFileName).value_or(SaveFileName); }
 
 struct SavedGame {
     int32_t levelRestarted = 0;
@@ -63,6 +71,15 @@ std::optional<SavedGame> ReadSavedGame(const std::string& path)
     return saved;
 }
 
+// Under the folder's lock, as the save: a load sees the game another copy
+// saved last (in the page, another tab), never half of one.
+std::optional<SavedGame> ReadUnderLock()
+{
+    const FolderLock lock(SavePath(), LockPatience);
+    const auto path = FindDataFile(SaveFileName);
+    return path ? ReadSavedGame(*path) : std::nullopt;
+}
+
 }  // namespace
 
 void SaveGame()
@@ -78,22 +95,20 @@ void SaveGame()
     // A saved game that players copied under another letter case is the
     // one replaced. Failures are not reported; the earlier file stays (and
     // one the player protected is never replaced).
-    const std::string path = FindDataFile(SaveFileName).value_or(SaveFileName);
-    WriteFileAtomically(path, text);
+    const FolderLock lock(SavePath(), LockPatience);
+    WriteFileAtomically(FindDataFile(SaveFileName).value_or(SaveFileName), text);
 }
 
 void LoadGame()
 {
-    if (const auto path = FindDataFile(SaveFileName)) {
-        if (const auto saved = ReadSavedGame(*path)) {
-            gs.levelRestarted = static_cast<uint8_t>(saved->levelRestarted);
-            gs.timeLeft = static_cast<int16_t>(saved->timeLeft);
-            gs.score = static_cast<int16_t>(saved->score);
-            gs.level = static_cast<uint8_t>(saved->level);
-            for (int col = 1; col <= 6; ++col)
-                for (int row = 1; row <= 6; ++row)
-                    gs.board[col][row] = static_cast<int16_t>(saved->board[col][row]);
-        }
+    if (const auto saved = ReadUnderLock()) {
+        gs.levelRestarted = static_cast<uint8_t>(saved->levelRestarted);
+        gs.timeLeft = static_cast<int16_t>(saved->timeLeft);
+        gs.score = static_cast<int16_t>(saved->score);
+        gs.level = static_cast<uint8_t>(saved->level);
+        for (int col = 1; col <= 6; ++col)
+            for (int row = 1; row <= 6; ++row)
+                gs.board[col][row] = static_cast<int16_t>(saved->board[col][row]);
     }
     DrawPlayScreen();
 }

@@ -2,6 +2,7 @@
 
 #include "game/game_state.h"
 #include "platform/platform.h"
+#include "play/board_view.h"
 #include "play/commands.h"
 #include "play/countdown.h"
 #include "screen/graph.h"
@@ -28,6 +29,7 @@ bool OfferTarget(int k)
     const int row = gs.targetRow[k];
     SetColor(Ega() ? 14 : 2);
     DrawCellFrame(col, row);
+    TellBoardWaiting(k);
     bool keyWaiting = false;
     do {
         CountdownTick();

@@ -61,22 +61,32 @@ void UseTable(const Table& table)
     }
 }
 
-std::string TableText()
+Table MemoryTable()
+{
+    Table table;
+    for (int k = 1; k <= HighScoreCount; ++k) {
+        table.score[k] = gs.hiScore[k];
+        table.name[k] = gs.hiName[k];
+    }
+    return table;
+}
+
+std::string TableText(const Table& table)
 {
     std::string text;
     for (int k = 1; k <= HighScoreCount; ++k)
-        text += DecimalText(gs.hiScore[k]) + "\r\n";
+        text += DecimalText(table.score[k]) + "\r\n";
     for (int k = 1; k <= HighScoreCount; ++k)
-        text += gs.hiName[k] + "\r\n";
+        text += table.name[k] + "\r\n";
     return text;
 }
 
 std::string TablePath() { return FindDataFile(HighScoreFileName).value_or(HighScoreFileName); }
 
-void WriteTable(const std::string& path)
+void WriteTable(const std::string& path, const Table& table)
 {
     std::string why;
-    if (WriteFileAtomically(path, TableText(), &why) == WriteResult::Failed)
+    if (WriteFileAtomically(path, TableText(table), &why) == WriteResult::Failed)
         RunError(ErrDiskWrite, HighScoreFileName, why + "; the earlier high scores are kept");
 }
 
@@ -93,6 +103,33 @@ std::optional<Table> TableNow(const std::string& path)
     }
 }
 
+// The place being named as it was written before its name was done (the
+// player left mid-name): later writes of the place rename it there instead
+// of adding its points a second time.
+struct KeptPlace {
+    int32_t points;
+    std::string name;
+};
+std::optional<KeptPlace> keptPlace;
+
+// Puts the new place with `name` into `table`; returns its rank
+// (HighScoreCount: the table's places are all better).
+int MergePlace(Table& table, int32_t points, const std::string& name)
+{
+    if (keptPlace) {
+        for (int k = 1; k < HighScoreCount; ++k) {
+            if (table.score[k] == keptPlace->points && table.name[k] == keptPlace->name) {
+                table.name[k] = name;
+                return k;
+            }
+        }
+    }
+    const int rank = PlaceInto(table.score, table.name, points);
+    if (rank < HighScoreCount)
+        table.name[rank] = name;
+    return rank;
+}
+
 }  // namespace
 
 void ReadHighScores()
@@ -106,7 +143,7 @@ void WriteHighScores()
 {
     const std::string path = TablePath();
     const FolderLock lock(path, LockPatience);
-    WriteTable(path);
+    WriteTable(path, MemoryTable());
 }
 
 void WriteNewHighScore()
@@ -115,15 +152,32 @@ void WriteNewHighScore()
         return;
     const std::string path = TablePath();
     const FolderLock lock(path, LockPatience);
-    if (std::optional<Table> now = TableNow(path)) {
-        const int32_t points = gs.hiScore[gs.newRank];
-        const std::string name = gs.hiName[gs.newRank];
-        const int rank = PlaceInto(now->score, now->name, points);
-        if (rank < HighScoreCount)
-            now->name[rank] = name;
+    std::optional<Table> now = TableNow(path);
+    const int rank = now ? MergePlace(*now, gs.hiScore[gs.newRank], gs.hiName[gs.newRank]) : gs.newRank;
+    keptPlace.reset();
+    if (now)
         UseTable(*now);
-        if (rank == HighScoreCount)
-            return;   // the others' places are all better now: the file stays
+    if (rank == HighScoreCount)
+        return;   // the others' places are all better now: the file stays
+    WriteTable(path, MemoryTable());
+}
+
+void KeepNameSoFar()
+{
+    if (gs.newRank < 1 || gs.newRank >= HighScoreCount)
+        return;
+    const std::string path = TablePath();
+    const int32_t points = gs.hiScore[gs.newRank];
+    const std::string name = gs.hiName[gs.newRank];
+    // Without a file to merge into, the table in memory holds the place.
+    std::optional<Table> now = TableNow(path);
+    Table table = now.value_or(MemoryTable());
+    if (now && MergePlace(table, points, name) == HighScoreCount)
+        return;
+    try {
+        WriteTable(path, table);
+        keptPlace = KeptPlace{points, name};
+    } catch (const ProgramExit&) {
+        // Not written: the place is written when the name is done.
     }
-    WriteTable(path);
 }

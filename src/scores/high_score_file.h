@@ -23,3 +23,9 @@ void WriteHighScores();
 // so the places another copy of the game wrote meanwhile are kept. The
 // table in memory becomes the one written. Ends as WriteHighScores.
 void WriteNewHighScore();
+
+// Writes the place being named, with the name typed so far, as
+// WriteNewHighScore would, but leaves the game's table alone: the player
+// may be leaving mid-name (the page hidden). Takes no lock, as it runs
+// between the game's steps; the final write renames the place it kept.
+void KeepNameSoFar();

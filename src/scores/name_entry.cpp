@@ -4,6 +4,7 @@
 
 #include "game/game_state.h"
 #include "platform/platform.h"
+#include "scores/high_score_file.h"
 #include "scores/high_score_screen.h"
 #include "screen/graph.h"
 #include "screen/number_text.h"
@@ -65,7 +66,7 @@ void TakeKey(std::string& name)
 // by Enter, or by the window closing in the middle of a name.
 class TextEntryScope {
 public:
-    TextEntryScope() { TextEntry(true); }
+    TextEntryScope() { TextEntry(true, KeepNameSoFar); }
     ~TextEntryScope() { TextEntry(false); }
     TextEntryScope(const TextEntryScope&) = delete;
     TextEntryScope& operator=(const TextEntryScope&) = delete;

@@ -17,8 +17,13 @@ void GameScript::Key(const std::string& key, int after) { Line("key " + key, aft
 
 void GameScript::Step(int dCol, int dRow)
 {
-    if (!mouse_) {
-        Key(dCol > 0 ? "right" : dCol < 0 ? "left" : dRow > 0 ? "down" : "up");
+    const char* direction = dCol > 0 ? "right" : dCol < 0 ? "left" : dRow > 0 ? "down" : "up";
+    if (input_ == ScriptInput::Pad) {
+        Pad(direction);
+        return;
+    }
+    if (input_ != ScriptInput::Mouse) {
+        Key(direction);
         return;
     }
     Line("mouse move " + std::to_string(dCol * 32) + " " + std::to_string(dRow * 32), 120);
@@ -26,7 +31,11 @@ void GameScript::Step(int dCol, int dRow)
 
 void GameScript::Confirm()
 {
-    if (!mouse_) {
+    if (input_ == ScriptInput::Pad) {
+        Pad("a");
+        return;
+    }
+    if (input_ != ScriptInput::Mouse) {
         Key("enter");
         return;
     }
@@ -36,7 +45,11 @@ void GameScript::Confirm()
 
 void GameScript::NextTarget()
 {
-    if (!mouse_) {
+    if (input_ == ScriptInput::Pad) {
+        Pad("x");
+        return;
+    }
+    if (input_ != ScriptInput::Mouse) {
         Key("space");
         return;
     }
@@ -48,12 +61,44 @@ void GameScript::NextTarget()
 // the cursor are offered (Enter, or a left click, ends the cursor wait).
 void GameScript::WakeOnTheSameCell() { Confirm(); }
 
+// A tap at the middle of a cell, in thousandths of the screen.
+void GameScript::Tap(int col, int row, int after)
+{
+    const int x = ega_ ? (185 + 70 * (col - 1)) * 1000 / 640 : (92 + 35 * (col - 1)) * 1000 / 320;
+    const int y = ega_ ? (32 + 57 * (row - 1)) * 1000 / 350 : (17 + 33 * (row - 1)) * 1000 / 200;
+    Line("tap " + std::to_string(x) + " " + std::to_string(y), after);
+}
+
+// A tap on the ball, time for its walk, a tap on the target, time for its
+// steps and the jump.
+void GameScript::TapMove(int col, int row, int toCol, int toRow, int targetsBefore)
+{
+    constexpr int StepMs = 250;
+    Tap(col, row, 120);
+    Pause(StepMs * (std::abs(col - col_) + std::abs(row - row_) + 1));
+    Tap(toCol, toRow, 0);
+    Pause(StepMs * (targetsBefore + 1));
+    col_ = col;
+    row_ = row;
+}
+
 int GameScript::PlayLevel(int16_t board[7][7], const char* snapAfterFirstJump)
 {
     const Analysis analysis = AnalyseBoard(board);
     if (!analysis.solvable)
         throw std::runtime_error("a shipped level cannot be cleared");
     for (const Move& move : analysis.solution) {
+        if (input_ == ScriptInput::Taps) {
+            int16_t targetCol[5], targetRow[5];
+            ListTargets(board, move.col, move.row, targetCol, targetRow);
+            int before = 0;
+            for (int slot = 1; slot < move.slot; ++slot)
+                before += targetCol[slot] != 0;
+            TapMove(move.col, move.row, move.toCol, move.toRow, before);
+            board[move.col][move.row] = 0;
+            board[move.toCol][move.toRow] = 9;
+            continue;
+        }
         if (move.col == col_ && move.row == row_)
             WakeOnTheSameCell();
         while (col_ != move.col) {

@@ -2,19 +2,27 @@
 // the cursor walks to each ball with arrow keys (or the mouse), the
 // targets are stepped through with space (or the right button) until the
 // solution's one is highlighted, and Enter (or the left button) jumps.
+// With a controller the same with its buttons; with taps, a tap on the
+// ball and one on its target.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+enum class ScriptInput { Keys, Mouse, Pad, Taps };
+
 class GameScript {
 public:
-    explicit GameScript(bool mouse) : mouse_(mouse) {}
+    explicit GameScript(bool mouse) : input_(mouse ? ScriptInput::Mouse : ScriptInput::Keys) {}
+    GameScript(ScriptInput input, bool ega) : input_(input), ega_(ega) {}
 
     void Key(const std::string& key, int after = 120);
+    void Pad(const std::string& button, int after = 120) { Line("pad " + button, after); }
     void Pause(int ms) { t_ += ms; }
     // A snapshot named `name`, `after` ms on.
     void Snap(const std::string& name, int after = 0) { Line("snap " + name, after); }
+    // A tap on the middle of the cell (col, row).
+    void Tap(int col, int row, int after);
     // Waits out a fanfare (a level cleared, the game won) and a little more.
     void PauseForFanfare() { Pause(FanfareMs + 500); }
     // Plays the level whose board is in `board` (changed as it is played);
@@ -35,8 +43,10 @@ private:
     void Confirm();
     void NextTarget();
     void WakeOnTheSameCell();
+    void TapMove(int col, int row, int toCol, int toRow, int targetsBefore);
 
-    bool mouse_;
+    ScriptInput input_;
+    bool ega_ = true;
     int64_t t_ = 0;
     int col_ = 1;
     int row_ = 1;

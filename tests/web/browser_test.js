@@ -17,8 +17,8 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const { execFileSync, spawn } = require('child_process');
-const puppeteer = require('puppeteer-core');
+const { execFileSync } = require('child_process');
+const { serve, launch } = require('./chromium');
 const { readPng } = require('./png');
 
 const [nativeBinary, dataDir, pageDir, workDir] = process.argv.slice(2).map(p => path.resolve(p));
@@ -433,17 +433,8 @@ async function languages(browser, url) {
     '100 key 2\n200 key 2\n1500 key x\n3000 key l\n4000 snap loaded\n5000 key esc\n7000 key esc\n',
     '100 key 2\n200 key 1\n1500 key x\n3000 mouse move 32 0\n3500 snap mouse\n4000 key esc\n6000 key esc\n'], null);
 
-  const server = spawn(process.execPath, [path.join(__dirname, '../../scripts/serve_web.js'), pageDir, '0']);
-  const url = await new Promise((resolve, reject) => {
-    server.stdout.on('data', data => { const m = /http:\S+/.exec(String(data)); if (m) resolve(m[0]); });
-    server.on('exit', () => reject(new Error('the server did not start')));
-  });
-  const profile = fs.mkdtempSync(path.join(workDir, 'profile-'));
-  const browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium', headless: 'new',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`],
-  });
+  const { server, url } = await serve(pageDir, 0);
+  const browser = await launch(workDir);
   let failed = 0;
   for (const [name, test] of [['play, save, reload', playSaveReload], ['touch key pad', touch], ['mouse mode', mouse],
                               ['languages', languages]]) {

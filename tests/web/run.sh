@@ -5,7 +5,9 @@
 # build-web/, then
 #  - plays every end-to-end script through the native program and the
 #    Node build and compares traces and snapshots (node_e2e.js);
-#  - drives the page in headless Chromium (browser_test.js).
+#  - drives the page in headless Chromium (browser_test.js);
+#  - tries its kept files and downloads as a hostile player would
+#    (storage_test.js).
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
 
 ensure_packages "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
@@ -23,3 +25,7 @@ node "$WEB_DIR/node_e2e.js" "$BUILD_DIR/talvoro" "$WEB_BUILD/talvoro-node.js" \
     "$BUILD_DIR/tests/talvoro-e2e-scripts" "$BUILD_DIR/data" "$WEB_BUILD/test-node"
 echo "== The page in headless Chromium"
 node "$WEB_DIR/browser_test.js" "$BUILD_DIR/talvoro" "$BUILD_DIR/data" "$WEB_BUILD/page" "$WEB_BUILD/test-browser"
+echo "== The page's kept files and downloads, tried hostile"
+node "$WEB_DIR/storage_test.js" "$WEB_BUILD/page" "$WEB_BUILD/test-storage"
+echo "== The page on a phone, with a controller, offline"
+node "$WEB_DIR/mobile_test.js" "$BUILD_DIR" "$WEB_BUILD/page" "$WEB_BUILD/test-mobile"

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/backend.h"
+#include "platform/sdl/controllers.h"
 #include "platform/sdl/keymap.h"
 #include "platform/platform_core.h"
 #include "platform/video/present_pacing.h"
@@ -24,6 +25,9 @@ constexpr int64_t QuietPumpIntervalUs = 50000;
 // The longest sleep of a busy-wait pass; SDL's own events (a signal, an
 // audio device gone) are looked at this often at least.
 constexpr int64_t MaxIdleWaitMs = 100;
+// Controllers are not on the window system's connection: with one plugged
+// in, SDL looks at them this often.
+constexpr int64_t ControllerLookMs = 16;
 
 class SdlBackend : public Backend {
 public:
@@ -36,6 +40,7 @@ public:
             return false;
         if (!video_.Open(options_.scale, options_.fullscreen))
             return false;
+        controllers_.Open();
         // The program's time starts when the window is up, so that a
         // script's times do not depend on how long the window took.
         start_ = SDL_GetPerformanceCounter();
@@ -61,6 +66,7 @@ public:
             PumpIf(waiter_.Wait(0), now);
         }
         Drain();
+        controllers_.Tick(now);
         PlatformApplyDue(now / 1000);
         title_.Tick(now);
         MaybePresent();
@@ -88,7 +94,8 @@ public:
     void IdlePass() override
     {
         video_.PresentIfChanged();
-        WaitEvents(static_cast<int>(PlatformIdleWaitMs(Now(), clockAtStart_, MaxIdleWaitMs)));
+        const int64_t most = controllers_.Any() ? ControllerLookMs : MaxIdleWaitMs;
+        WaitEvents(static_cast<int>(PlatformIdleWaitMs(Now(), clockAtStart_, most)));
     }
 
     void WaitForInput() override { IdlePass(); }
@@ -105,6 +112,7 @@ public:
     {
         if (!audio_.Close())
             PlatformOutputFailed();
+        controllers_.Close();
         video_.Close();
         SDL_Quit();
     }
@@ -129,6 +137,7 @@ private:
         lastLookUs_ = now;
         PumpIf(pending, now);
         Drain();
+        controllers_.Tick(now);
         PlatformApplyDue(now / 1000);
         title_.Tick(now);
         MaybePresent();
@@ -138,7 +147,7 @@ private:
     // so it is pumped now and then even when the window system is quiet.
     void PumpIf(bool pending, int64_t now)
     {
-        if (pending || now - lastPumpUs_ >= QuietPumpIntervalUs) {
+        if (pending || controllers_.Any() || now - lastPumpUs_ >= QuietPumpIntervalUs) {
             lastPumpUs_ = now;
             SDL_PumpEvents();
         }
@@ -172,6 +181,8 @@ private:
 
     void Handle(const SDL_Event& event)
     {
+        if (controllers_.Handle(event, NowUs()))
+            return;
         switch (event.type) {
         case SDL_QUIT:
             PlatformClose();
@@ -183,8 +194,14 @@ private:
                 for (uint8_t code : Cp437FromUtf8(event.text.text))
                     PlatformPushKey(code, false);
             break;
+        case SDL_FINGERDOWN: {
+            double x = 0, y = 0;
+            if (video_.ScreenPoint(event.tfinger.x, event.tfinger.y, x, y))
+                PlatformTap(x, y);
+            break;
+        }
         case SDL_MOUSEMOTION:
-            if (captured_)
+            if (captured_ && event.motion.which != SDL_TOUCH_MOUSEID)
                 PlatformMouseMotion(event.motion.xrel, event.motion.yrel);
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -228,6 +245,8 @@ private:
     {
         if (button.button != SDL_BUTTON_LEFT && button.button != SDL_BUTTON_RIGHT)
             return;
+        if (button.which == SDL_TOUCH_MOUSEID)
+            return;   // a finger: taken as a tap
         const bool down = button.type == SDL_MOUSEBUTTONDOWN;
         if (mouseWanted_ && !captured_) {
             // The click that takes the pointer back is not a game click.
@@ -248,6 +267,7 @@ private:
     int64_t lastLookUs_ = 0;
     EventWaiter waiter_;
     WindowTitle title_;
+    Controllers controllers_{PlatformPadPress};
     bool mouseWanted_ = false;
     bool captured_ = false;
 };

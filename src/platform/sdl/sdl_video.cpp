@@ -153,3 +153,15 @@ PresentStamp& LastPresent()
     static PresentStamp stamp;
     return stamp;
 }
+
+bool SdlVideo::ScreenPoint(float windowX, float windowY, double& x, double& y) const
+{
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const SDL_Rect area = AspectArea(w, h);
+    if (area.w <= 0 || area.h <= 0)
+        return false;
+    x = (windowX * w - area.x) / area.w;
+    y = (windowY * h - area.y) / area.h;
+    return x >= 0 && x < 1 && y >= 0 && y < 1;
+}

@@ -28,6 +28,9 @@ public:
     void PresentIfChanged();
     void Present();
     void ToggleFullscreen();
+    // A point of the window (fractions of its size, as SDL gives a finger)
+    // as fractions of the game's screen; false outside it.
+    bool ScreenPoint(float windowX, float windowY, double& x, double& y) const;
     SDL_Window* Window() const { return window_; }
 
 private:

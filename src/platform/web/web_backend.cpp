@@ -16,6 +16,7 @@
 #include "platform/platform_core.h"
 #include "platform/video/present_pacing.h"
 #include "platform/web/web_audio.h"
+#include "platform/web/web_files.h"
 #include "platform/web/web_video.h"
 
 namespace {
@@ -34,9 +35,6 @@ EM_JS(double, web_clock_ms, (), {
     return ((d.getHours() * 60 + d.getMinutes()) * 60 + d.getSeconds()) * 1000 + d.getMilliseconds();
 });
 EM_ASYNC_JS(void, web_sleep, (double ms), { await Module.talvoro.sleep(ms); });
-EM_ASYNC_JS(void, web_load_saved_files, (const char* folder), {
-    await Module.talvoro.storage.restore(UTF8ToString(folder));
-});
 EM_JS(void, web_mouse_wanted, (int wanted), { Module.talvoro.setMouseWanted(!!wanted); });
 EM_JS(void, web_text_wanted, (int wanted), { Module.talvoro.setTextWanted(!!wanted); });
 EM_JS(void, web_started, (), { Module.talvoro.started(); });
@@ -51,7 +49,7 @@ public:
     {
         if (chdir(GameFolder) != 0)
             return false;
-        web_load_saved_files(GameFolder);
+        WebFilesOpen(GameFolder);
         start_ = emscripten_get_now();
         clockAtStart_ = options_.clockMs ? *options_.clockMs : static_cast<int64_t>(web_clock_ms());
         audio_.Open(options_.mute);
@@ -147,6 +145,16 @@ EMSCRIPTEN_KEEPALIVE int web_text(uint32_t codepoint)
         PlatformPushKey(code, false);
     return code != 0;
 }
+
+// A controller's button (PadButton's number), or a held direction's repeat.
+EMSCRIPTEN_KEEPALIVE void web_pad(int button)
+{
+    if (button >= 0 && button <= static_cast<int>(PadButton::RightShoulder))
+        PlatformPadPress(static_cast<PadButton>(button));
+}
+
+// A tap on the canvas, at fractions of its width and height.
+EMSCRIPTEN_KEEPALIVE void web_tap(double x, double y) { PlatformTap(x, y); }
 
 EMSCRIPTEN_KEEPALIVE void web_mouse_move(int dx, int dy) { PlatformMouseMotion(dx, dy); }
 EMSCRIPTEN_KEEPALIVE void web_mouse_button(int button, int down) { PlatformMouseButton(button, down != 0); }

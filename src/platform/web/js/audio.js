@@ -10,7 +10,7 @@ Module.talvoro.audio = (function () {
 
   function start() {
     if (context) {
-      if (context.state !== 'running') context.resume();
+      if (context.state !== 'running' && context.state !== 'closed') context.resume();   // closed: the program ended
       return;
     }
     const Context = window.AudioContext || window.webkitAudioContext;

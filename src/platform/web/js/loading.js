@@ -9,6 +9,7 @@
   let sizeUnknown = false;   // a compressed transfer names only its compressed length
 
   function show() {
+    if (document.getElementById('loading').dataset.failed) return;   // the failure stays in view
     const all = total.wasm + total.data, got = loaded.wasm + loaded.data;
     if (!sizeUnknown && all > 0) bar.value = Math.min(1, got / all);
     else bar.removeAttribute('value');   // the bar just moves
@@ -27,7 +28,7 @@
 
   Module.instantiateWasm = function (imports, done) {
     fetch('index.wasm').then(async response => {
-      if (!response.ok) throw new Error('index.wasm: ' + response.status);
+      if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
       sizeUnknown = !!response.headers.get('Content-Encoding') || !response.headers.get('Content-Length');
       total.wasm = +response.headers.get('Content-Length') || 0;
       const reader = response.body.getReader();
@@ -39,12 +40,14 @@
         loaded.wasm += chunk.value.length;
         show();
       }
+      if (!sizeUnknown && loaded.wasm !== total.wasm)
+        throw new Error(self.text('short', { got: loaded.wasm, want: total.wasm }));
       const bytes = new Uint8Array(loaded.wasm);
       let at = 0;
       for (const part of parts) { bytes.set(part, at); at += part.length; }
       return WebAssembly.instantiate(bytes, imports);
     }).then(result => done(result.instance, result.module))
-      .catch(error => self.status(self.text('loadFailed', { why: error })));
+      .catch(error => self.loadFailed('index.wasm', error.message || String(error)));
     return {};
   };
 

@@ -5,6 +5,7 @@ Module.talvoro = (function () {
   const canvas = document.getElementById('screen');
   const stage = document.getElementById('stage');
   const context = canvas.getContext('2d', { alpha: false });
+  const MaxPixels = 2560 * 1920;
   const self = {
     canvas: canvas,
     presents: 0,       // for the tests: canvases drawn so far, and when
@@ -20,7 +21,11 @@ Module.talvoro = (function () {
     if (ch > h) { ch = h; cw = Math.floor(h * 4 / 3); }
     canvas.style.width = cw + 'px';
     canvas.style.height = ch + 'px';
-    const pw = Math.max(1, Math.round(cw * ratio)), ph = Math.max(1, Math.round(ch * ratio));
+    let pw = Math.max(1, Math.round(cw * ratio)), ph = Math.max(1, Math.round(ch * ratio));
+    // The pixels pass through the game's memory, which can grow but never
+    // shrink: beyond MaxPixels the browser enlarges the canvas instead.
+    const over = Math.sqrt(pw * ph / MaxPixels);
+    if (over > 1) { pw = Math.floor(pw / over); ph = Math.floor(ph / over); }
     if (canvas.width !== pw || canvas.height !== ph) {
       canvas.width = pw;
       canvas.height = ph;
@@ -60,18 +65,25 @@ Module.talvoro = (function () {
     self.startedAt = performance.now();
   };
 
-  // The program ended (Esc on the title, or a run-time error): say so, and
+  // The program ended (Esc on the title, or a run-time error): say so, with
+  // the game's own error lines, which it prints after it has ended, and
   // let the next key or tap start it again.
   let lastError = '';
   Module.printErr = text => { console.warn(text); lastError = lastError ? lastError + ' ' + text : text; };
   self.ended = function (code) {
     self.startedAt = 0;
     document.body.classList.add('ended');
-    self.status(code === 0 ? self.text('ended')
-      : self.text('stopped', { why: lastError || self.text('errorCode', { code: code }) }));
     setTimeout(() => {
-      for (const type of ['keydown', 'pointerdown'])
-        window.addEventListener(type, () => location.reload(), { once: true });
+      self.status(code === 0 ? self.text('ended')
+        : self.text('stopped', { why: lastError || self.text('errorCode', { code: code }) }));
+      if (code !== 0) self.offerSetAside(lastError);
+    }, 0);
+    // The page's own buttons (the offer among them) keep their work.
+    const again = event => {
+      if (!event.target.closest || !event.target.closest('#controls button')) location.reload();
+    };
+    setTimeout(() => {
+      for (const type of ['keydown', 'pointerdown']) window.addEventListener(type, again);
     }, 500);
   };
   return self;

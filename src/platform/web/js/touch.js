@@ -43,6 +43,18 @@
   });
   for (const type of ['pointerup', 'pointercancel', 'pointerleave']) pad.addEventListener(type, stop);
 
+  // A tap on the screen: the game walks it in keys on its board (a tap
+  // elsewhere does nothing). In mouse mode too: the game's mouse moves the
+  // cursor by relative steps, so a cell is reached by its keys.
+  const canvas = self.canvas;
+  canvas.addEventListener('pointerdown', event => {
+    if (event.pointerType === 'mouse' || typeof Module._web_tap != 'function' || !self.startedAt) return;
+    event.preventDefault();   // no mouse events follow: mouse mode's capture stays off
+    const box = canvas.getBoundingClientRect();
+    Module._web_tap((event.clientX - box.left) / box.width, (event.clientY - box.top) / box.height);
+    if (self.wake) self.wake();
+  });
+
   // The phone keyboard types into a hidden field that always holds one
   // space, so that even Backspace on an "empty" name arrives.
   typing.addEventListener('input', event => {

@@ -1,0 +1,294 @@
+// The page on a phone, with a controller and without the network, in
+// headless Chromium with touch emulation: taps on board cells move the
+// cursor frame there, level 1 cleared by taps alone (the screen then as the
+// native program shows it after the same taps), the landscape layout
+// (the screen the whole height, no scrolling), a stubbed controller
+// answering the dialog, moving and jumping, the manifest and its icons, a
+// reload with the server stopped, and a new version used whole at the next
+// start. Writes the phone screenshots for the README.
+//   node mobile_test.js NATIVE_BUILD_DIR PAGE_DIR WORK_DIR [DOCS_DIR]
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+const { execFileSync } = require('child_process');
+const { serve, launch } = require('./chromium');
+const { readPng } = require('./png');
+
+const [buildDir, pageDir, workDir, docsDir] = process.argv.slice(2).map(p => p && path.resolve(p));
+const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
+const Countdown = { x0: 46, y0: 98, x1: 104, y1: 118 };
+const StepMs = 300;
+
+// The solver's moves for level 1: [col, row, toCol, toRow].
+function level1Moves() {
+  const out = execFileSync(path.join(buildDir, 'tools/levels/talvoro-levels'), [path.join(buildDir, 'data/Level.1')]);
+  return [...String(out).matchAll(/column (\d), row (\d): \w+ to column (\d), row (\d)/g)].map(m => m.slice(1).map(Number));
+}
+
+// A cell's middle in thousandths of the EGA screen, as a script's tap takes it.
+const cellX = col => (185 + 70 * (col - 1)) / 640;
+const cellY = row => (32 + 57 * (row - 1)) / 350;
+
+const stop = server => new Promise(resolve => { server.on('exit', resolve); server.kill(); });
+
+async function phone(context, url, width, height) {
+  const page = await context.newPage();
+  page.on('pageerror', error => { throw new Error('page error: ' + error.message); });
+  const client = await page.target().createCDPSession();
+  await client.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 2, mobile: true });
+  await client.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  await page.goto(url);
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 15000 });
+  const touchAt = async (x, y, after) => {
+    for (const type of ['touchStart', 'touchEnd'])
+      await client.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y }] });
+    await sleep(after);
+  };
+  return {
+    page,
+    // The emulated screen as the phone shows it.
+    shot: async file => fs.writeFileSync(file, Buffer.from((await client.send('Page.captureScreenshot', { format: 'png' })).data, 'base64')),
+    key: async (key, after = 150) => {
+      const box = await (await page.$(`#pad button[data-key="${key}"]`)).boundingBox();
+      await touchAt(box.x + box.width / 2, box.y + box.height / 2, after);
+    },
+    cell: async (col, row, after = StepMs) => {
+      const box = await (await page.$('#screen')).boundingBox();
+      await touchAt(box.x + cellX(col) * box.width, box.y + cellY(row) * box.height, after);
+    },
+  };
+}
+
+// Where the white cursor frame is on the EGA board, read from the screen.
+async function frameCells(page) {
+  return page.evaluate(() => {
+    const at = Module._web_shown_image() >> 2, width = HEAPU32[at - 2], cells = [];
+    for (let col = 1; col <= 6; col++)
+      for (let row = 1; row <= 6; row++) {
+        const x = 150 + 70 * (col - 1) + 30, y = 6 + 57 * (row - 1);
+        if ((HEAPU32[at + y * width + x] & 0xffffff) === 0xffffff) cells.push([col, row]);
+      }
+    return cells;
+  });
+}
+
+// Waits until the frame is on `cell` alone ([col, row]), at most 4 s.
+async function expectFrame(page, cell, what) {
+  let cells = '';
+  const start = Date.now();
+  for (const until = Date.now() + 4000; Date.now() < until; await sleep(100))
+    if ((cells = JSON.stringify(await frameCells(page))) === JSON.stringify([cell])) {
+      results[what + ' ms'] = Date.now() - start;
+      return;
+    }
+  throw new Error(`${what}: the frame is at ${cells}`);
+}
+
+// Pixels differing from a native snapshot, outside the countdown.
+async function differences(page, png) {
+  return page.evaluate((width, height, rgb, box) => {
+    const at = Module._web_shown_image() >> 2;
+    if (HEAPU32[at - 2] !== width || HEAPU32[at - 1] !== height) return -1;
+    const bytes = atob(rgb);
+    let count = 0;
+    for (let y = 0; y < height; y++)
+      for (let x = 0; x < width; x++) {
+        if (x >= box.x0 && x < box.x1 && y >= box.y0 && y < box.y1) continue;
+        const i = (y * width + x) * 3;
+        const want = (bytes.charCodeAt(i) << 16) | (bytes.charCodeAt(i + 1) << 8) | bytes.charCodeAt(i + 2);
+        if ((HEAPU32[at + y * width + x] & 0xffffff) !== want) count++;
+      }
+    return count;
+  }, png.width, png.height, Buffer.from(png.rgb).toString('base64'), Countdown);
+}
+
+// The native program after the same input, taps as script lines.
+function nativeShot(script) {
+  const dir = path.join(workDir, 'native');
+  fs.mkdirSync(dir, { recursive: true });
+  for (const file of fs.readdirSync(path.join(buildDir, 'data'))) fs.copyFileSync(path.join(buildDir, 'data', file), path.join(dir, file));
+  fs.writeFileSync(path.join(dir, 'input.txt'), script);
+  try {
+    execFileSync(path.join(buildDir, 'talvoro'), ['--headless', '--input', 'input.txt', '--snapshots', '.'], { cwd: dir, stdio: 'pipe' });
+  } catch (error) { /* the script runs out: exit 3 */ }
+  return readPng(fs.readFileSync(path.join(dir, 'shot.png')));
+}
+
+const results = {};
+
+async function portraitTaps(context, url) {
+  const p = await phone(context, url, 390, 844);
+  await p.key('2');
+  await p.key('2', 1200);
+  await p.key('Enter', 1500);
+  await expectFrame(p.page, [1, 1], 'at the start');
+  await p.cell(4, 2, 0);
+  await expectFrame(p.page, [4, 2], 'after a tap on cell 4,2');
+  await p.cell(-1, 3, 300);   // the score's panel, off the board: nothing
+  // Level 1 by taps alone: the ball, then its target.
+  let t = 1500, script = '100 key 2\n200 key 2\n1500 key enter\n';
+  const tapLine = (col, row, wait) => { script += `${t += 100} tap ${Math.floor(cellX(col) * 1000)} ${Math.floor(cellY(row) * 1000)}\n`; t += wait; };
+  tapLine(4, 2, 800);
+  tapLine(-1, 3, 300);
+  let shown = false;
+  for (const [col, row, toCol, toRow] of level1Moves()) {
+    await p.cell(col, row, 1500);
+    tapLine(col, row, 1500);
+    if (docsDir && !shown) await p.shot(path.join(docsDir, 'phone-portrait.png'));
+    shown = true;
+    await p.cell(toCol, toRow, 1500);
+    tapLine(toCol, toRow, 1500);
+  }
+  await sleep(4000);
+  script += `${t + 4000} snap shot\n`;
+  const shot = nativeShot(script);
+  const differ = await differences(p.page, shot);
+  if (differ !== 0) {
+    await p.page.screenshot({ path: path.join(workDir, 'failed-taps.png') });
+    throw new Error(`after level 1 by taps ${differ} pixels differ from the native program's`);
+  }
+  return p.page;
+}
+
+async function landscape(context, url) {
+  const p = await phone(context, url, 844, 390);
+  const fit = await p.page.evaluate(() => ({
+    canvas: document.getElementById('screen').getBoundingClientRect().height,
+    height: innerHeight,
+    scrolls: document.scrollingElement.scrollHeight > innerHeight || document.scrollingElement.scrollWidth > innerWidth,
+  }));
+  results.landscapeCanvasShare = Math.round(100 * fit.canvas / fit.height);
+  if (fit.canvas < 0.9 * fit.height) throw new Error(`the screen takes ${fit.canvas} of ${fit.height} pixels`);
+  if (fit.scrolls) throw new Error('the page scrolls');
+  await p.key('2');
+  await p.key('2', 1200);
+  await p.key('Enter', 1500);
+  await p.cell(3, 2, 0);
+  await expectFrame(p.page, [3, 2], 'in landscape after a tap on cell 3,2');
+  await p.cell(2, 1, 1200);   // a ball: its targets are offered
+  if (docsDir) await p.shot(path.join(docsDir, 'phone-landscape.png'));
+  await p.page.close();
+}
+
+// A controller that the page reads through a stubbed navigator.getGamepads.
+async function controller(context, url) {
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(() => {
+    window.fakePad = { index: 0, id: 'test pad', mapping: 'standard', connected: true, axes: [0, 0, 0, 0],
+                       buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })) };
+    navigator.getGamepads = () => [window.fakePad];
+  });
+  await page.setViewport({ width: 1280, height: 800 });
+  await page.goto(url);
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 15000 });
+  const button = async (index, after = 200) => {
+    await page.evaluate(i => { window.fakePad.buttons[i].pressed = true; }, index);
+    await sleep(60);
+    await page.evaluate(i => { window.fakePad.buttons[i].pressed = false; }, index);
+    await sleep(after);
+  };
+  await page.evaluate(() => window.dispatchEvent(new Event('gamepadconnected')));
+  const R = 5, A = 0, Right = 15;
+  await button(R);
+  await button(R, 1200);
+  await button(A, 1500);
+  await button(Right, 500);
+  await button(A, 1500);
+  const shot = nativeShot('100 key 2\n200 key 2\n1500 key x\n3000 key right\n4000 key enter\n5500 snap shot\n');
+  const differ = await differences(page, shot);
+  if (differ !== 0) throw new Error(`after a controller's move and jump ${differ} pixels differ`);
+  await page.close();
+}
+
+async function manifest(url) {
+  const text = await (await fetch(url + 'manifest.webmanifest')).text();
+  const m = JSON.parse(text);
+  if (!m.name || !m.start_url || !m.icons.length) throw new Error('the manifest lacks its name, start or icons');
+  for (const icon of m.icons) {
+    const bytes = Buffer.from(await (await fetch(new URL(icon.src, url))).arrayBuffer());
+    const size = `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;
+    if (size !== icon.sizes) throw new Error(`${icon.src} is ${size}, not ${icon.sizes}`);
+  }
+  const sw = fs.readFileSync(path.join(pageDir, 'sw.js'), 'utf8');
+  const files = JSON.parse('[' + /Files = \[(.*)\]/.exec(sw)[1].replace(/'/g, '"') + ']');
+  results.gzippedKB = Math.round(['sw.js', ...files].reduce((sum, file) =>
+    sum + zlib.gzipSync(fs.readFileSync(path.join(pageDir, file)), { level: 9 }).length, 0) / 1024);
+  if (results.gzippedKB >= 400) throw new Error(`the page is ${results.gzippedKB} KB gzipped`);
+}
+
+// Offline: a reload with the server stopped starts and plays; then a new
+// version served is used whole at the next start.
+async function offline(context, first) {
+  const { server, url } = first;
+  const page = await context.newPage();
+  await page.goto(url + '?pad');
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.startedAt, { timeout: 15000 });
+  await page.waitForFunction(() => navigator.serviceWorker.controller || navigator.serviceWorker.ready.then(() => true),
+                             { timeout: 15000 });
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await stop(server);
+  const port = new URL(url).port;
+  await page.goto(url + '?lang=en');
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 15000 });
+  await page.keyboard.press('2');
+  await page.keyboard.press('2');
+  await sleep(1500);
+  await page.keyboard.press('x');
+  await sleep(1500);
+  await page.keyboard.press('ArrowDown');
+  await expectFrame(page, [1, 2], 'offline');
+
+  // A new version: one changed file, and the worker the build would write.
+  const next = path.join(workDir, 'page-next');
+  fs.rmSync(next, { recursive: true, force: true });
+  fs.cpSync(pageDir, next, { recursive: true });
+  fs.appendFileSync(path.join(next, 'page.css'), '\n/* next */\n');
+  fs.writeFileSync(path.join(next, 'index.html'),
+    fs.readFileSync(path.join(next, 'index.html'), 'utf8').replace('<body>', '<body data-next="yes">'));
+  const files = /Files = \[(.*)\]/.exec(fs.readFileSync(path.join(pageDir, 'sw.js'), 'utf8'))[1].replace(/'|\s/g, '');
+  execFileSync('cmake', [`-DPAGE_DIR=${next}`, '-DVERSION=next', `-DTEMPLATE=${path.join(__dirname, '../../src/platform/web/offline/sw.js.in')}`,
+    `-DFILES=${files.split(',').join(';')}`, '-P', path.join(__dirname, '../../src/platform/web/offline/service_worker.cmake')]);
+  const second = await serve(next, port);
+  await page.reload();   // the old version still, while the new one is fetched
+  await page.waitForFunction(() => caches.keys().then(k => k.length === 1 && k[0].startsWith('talvoro-next-')),
+                             { timeout: 20000, polling: 200 });
+  await page.reload();
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 15000 });
+  const whole = await page.evaluate(async () => document.body.dataset.next === 'yes' &&
+    (await (await fetch('page.css')).text()).includes('/* next */'));
+  if (!whole) throw new Error('the new version is not used whole');
+  await stop(second.server);
+  await page.close();
+}
+
+(async () => {
+  fs.rmSync(workDir, { recursive: true, force: true });
+  fs.mkdirSync(workDir, { recursive: true });
+  const first = await serve(pageDir, 0);
+  const browser = await launch(workDir);
+  let failed = 0;
+  const cases = [
+    ['taps in portrait, level 1 by taps', c => portraitTaps(c, first.url).then(p => p.close())],
+    ['landscape', c => landscape(c, first.url)],
+    ['a controller', c => controller(c, first.url)],
+    ['manifest and size', () => manifest(first.url)],
+    ['offline and a new version', c => offline(c, first)],
+  ];
+  for (const [name, test] of cases) {
+    const started = Date.now();
+    const context = await browser.createIncognitoBrowserContext();
+    try {
+      await test(context);
+      console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+    } catch (error) {
+      failed++;
+      console.log(`FAIL ${name}: ${error.message}`);
+    }
+    await context.close();
+  }
+  await browser.close();
+  first.server.kill();
+  console.log('measurements ' + JSON.stringify(results));
+  process.exit(failed ? 1 : 0);
+})();
