@@ -129,9 +129,11 @@ TEST(EnglishTextsTest, TheEnglishTableHoldsNoGermanWord)
         EXPECT_EQ(english[i].find_first_not_of(' '), german[i].find_first_not_of(' ')) << english[i];
         EXPECT_LE(english[i].size(), size_t{TextCols});
     }
-    for (size_t i = 0; i < german.size(); ++i)
-        if (german[i] != english[i])
+    for (size_t i = 0; i < german.size(); ++i) {
+        if (german[i] != english[i]) {
             EXPECT_NE(GermanWordInCp437(german[i]), "") << "the word list misses the words of: " << german[i];
+        }
+    }
 }
 
 }  // namespace
