@@ -15,7 +15,7 @@ cd "$work"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 xvfb() { "$here/../tests/with_xvfb.sh" "$@"; }
 
-read -r idle memory < <(xvfb "$here/sdl_idle.sh" "$game" 5)
+read -r idle idleMain idleOthers memory < <(xvfb "$here/sdl_idle.sh" "$game" 60)
 
 latency="not built (needs libxtst-dev)"
 arrow="$latency"
@@ -46,7 +46,8 @@ full=$(cd "$build" && ./tests/talvoro_e2e_tests --gtest_filter='*WinsAllLevels*/
        sed -n 's/^\[       OK \].*(\([0-9]*\) ms)$/\1/p')
 
 printf '| measure | target | today |\n|---|---|---|\n'
-printf '| CPU while play waits for a key (SDL, Xvfb) | < 1 %% of a core | %s %% |\n' "$idle"
+printf '| CPU while play waits for a key (SDL, Xvfb, 60 s, all threads) | < 0.3 %% of a core | %s %% (main thread %s %%, others %s %%) |\n' \
+    "$idle" "$idleMain" "$idleOthers"
 printf '| key to presented frame (space steps the highlight), 99th percentile of 200 | ≤ 16.7 ms | %s |\n' "$latency"
 printf '| the same for an arrow key (after its 30 ms click) | | %s |\n' "$arrow"
 printf '| start-up to the dialog (and close) | < 150 ms | %s ms |\n' "$startup"

@@ -4,13 +4,7 @@
 # recording replays headless to the same keys, and a quit request from the
 # system ends the program with code 0.
 # Usage: sdl_input.sh GAME_BINARY DATA_DIR
-set -euo pipefail
-here="$(cd "$(dirname "$0")" && pwd)"
-game="$(realpath "$1")"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cp "$2"/* "$work"/
-cd "$work"
+source "$(dirname "$0")/game_workdir.sh"
 
 cat > inner.sh <<'INNER'
 set -u

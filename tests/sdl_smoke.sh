@@ -2,13 +2,7 @@
 # The real window under Xvfb: opens, takes the dialog's answers from a
 # script, writes snapshots and ends cleanly.
 # Usage: sdl_smoke.sh GAME_BINARY DATA_DIR
-set -euo pipefail
-here="$(cd "$(dirname "$0")" && pwd)"
-game="$(realpath "$1")"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cp "$2"/* "$work"/
-cd "$work"
+source "$(dirname "$0")/game_workdir.sh"
 cat > input.txt <<'SCRIPT'
 300 snap dialog
 500 key 2

@@ -37,14 +37,32 @@ struct Take {
     std::string trace;
 };
 
-Take Record(PlatformOptions options, bool headless)
+// A click, a pause once the speaker has settled, and a click again. In the
+// window the pause is an idle pass (the audio thread rests in it); headless,
+// where an idle pass with no script left ends the run, a Delay.
+template <bool Idle>
+void PlayAroundARest()
+{
+    KeyClick();
+    Delay(500);
+    if (Idle) {
+        uint16_t hour, minute, second, hundredths;
+        GetTime(hour, minute, second, hundredths);
+    } else {
+        Delay(100);
+    }
+    KeyClick();
+    Delay(300);
+}
+
+Take Record(PlatformOptions options, bool headless, void (*play)() = PlaySounds)
 {
     const auto dir = MakeTempDir();
     options.wavFile = (dir / "sound.wav").string();
     Take take;
     if (headless) {
         HeadlessPlatform platform("", options);
-        PlaySounds();
+        play();
         platform.Stop(0);
         for (const std::string& line : platform.Trace())
             take.trace += line + "\n";
@@ -54,7 +72,7 @@ Take Record(PlatformOptions options, bool headless)
         EXPECT_TRUE(PlatformStart(options, MakeWindowBackend, error)) << error;
         for (int i = 0; i < 150; ++i)
             Delay(10);   // the clock learns the device's pace, as it would before the title
-        PlaySounds();
+        play();
         PlatformStop(0);
     }
     std::string error;
@@ -81,6 +99,18 @@ size_t FirstDifference(const std::vector<int16_t>& live, const std::vector<int16
                                     ideal.begin() + static_cast<long>(idealStart + length),
                                     live.begin() + static_cast<long>(liveStart));
     return diff.first == ideal.begin() + static_cast<long>(idealStart + length) ? std::string::npos : static_cast<size_t>(diff.first - ideal.begin()) - idealStart;
+}
+
+// Where the sound after the first silence of at least `gap` samples starts.
+size_t SoundAfterSilence(const std::vector<int16_t>& s, size_t gap)
+{
+    size_t zeros = 0;
+    for (size_t i = FirstSound(s); i < s.size(); ++i) {
+        if (s[i] != 0 && zeros >= gap)
+            return i;
+        zeros = s[i] == 0 ? zeros + 1 : 0;
+    }
+    return s.size();
 }
 
 }  // namespace
@@ -131,4 +161,29 @@ TEST(SoundRealTime, TheCallbackPlaysTheVirtualTimelineSampleForSample)
     EXPECT_EQ(check.extra, 0);
     EXPECT_LE(worstPitch, 0.005);
     EXPECT_LE(worstLength, 1.0);
+}
+
+// While the speaker is silent the audio thread rests; the tone that wakes
+// it starts the sound clock afresh, and is still the virtual timeline's
+// sound sample for sample.
+TEST(SoundRealTime, AToneAfterARestIsSampleExact)
+{
+    if (!std::getenv("TALVORO_REALTIME_AUDIO"))
+        GTEST_SKIP() << "needs a display and an audio driver: see tests/wavcheck.cmake";
+    const Take ideal = Record({}, true, PlayAroundARest<false>);
+    const size_t idealStart = SoundAfterSilence(ideal.wav.samples, Rate / 5);
+    const size_t length = Rate / 5;   // the click and its fading
+    ASSERT_LE(idealStart + length, ideal.wav.samples.size());
+    bool same = false;
+    for (int attempt = 1; attempt <= Attempts && !same; ++attempt) {
+        const Take live = Record({}, false, PlayAroundARest<true>);
+        const size_t liveStart = SoundAfterSilence(live.wav.samples, Rate / 5);
+        ASSERT_LE(liveStart + length, live.wav.samples.size()) << "no second click in the take";
+        same = std::equal(ideal.wav.samples.begin() + static_cast<long>(idealStart),
+                          ideal.wav.samples.begin() + static_cast<long>(idealStart + length),
+                          live.wav.samples.begin() + static_cast<long>(liveStart));
+        if (!same)
+            std::printf("take %d: the click after the rest departs from the virtual timeline\n", attempt);
+    }
+    EXPECT_TRUE(same);
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <utility>
 
 #include "base/run_error.h"
 #include "platform/board_touch.h"
@@ -49,6 +50,7 @@ struct Core {
     bool secondCodePending = false;
     uint8_t secondCode = 0;
     MouseDriver mouse;
+    bool mouseNews = false;   // a mouse change the game has not had a look at
     bool textEntry = false;
     void (*keepTextSoFar)() = nullptr;
     int keysReadInTextEntry = 0;
@@ -232,6 +234,12 @@ int64_t PlatformIdleWaitMs(int64_t now, int64_t clockAtStart, int64_t maxMs)
     return std::max<int64_t>(wait, 0);
 }
 
+bool PlatformInputWaiting()
+{
+    const bool mouse = std::exchange(core.mouseNews, false);
+    return mouse || core.secondCodePending || !core.keys.empty();
+}
+
 void PlatformPushKey(uint8_t code, bool extended)
 {
     Record("key " + FormatKey(code, extended));
@@ -258,6 +266,7 @@ void PlatformMouseMotion(int dx, int dy)
         Record("mouse move " + std::to_string(dx) + " " + std::to_string(dy));
     core.mouse.x = std::clamp(core.mouse.x + dx, 0, 639);
     core.mouse.y = std::clamp(core.mouse.y + dy, 0, MouseMaxY());
+    core.mouseNews = core.mouseNews || core.mouse.inUse;
 }
 
 void PlatformMouseButton(int button, bool down)
@@ -265,6 +274,7 @@ void PlatformMouseButton(int button, bool down)
     const uint16_t bit = static_cast<uint16_t>(1u << button);
     const uint16_t before = core.mouse.buttons;
     core.mouse.buttons = static_cast<uint16_t>(down ? before | bit : before & ~bit);
+    core.mouseNews = core.mouseNews || (core.mouse.inUse && before != core.mouse.buttons);
     if (core.record.IsOpen() && core.mouse.inUse && before != core.mouse.buttons)
         Record(std::string("mouse ") + (down ? "press " : "release ") + (button == 0 ? "left" : "right"));
 }

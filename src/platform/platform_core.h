@@ -28,6 +28,10 @@ std::optional<int64_t> PlatformNextEventTime();
 // changes before the time of day's next second or the script's next event.
 // At most `maxMs`, never negative.
 int64_t PlatformIdleWaitMs(int64_t now, int64_t clockAtStart, int64_t maxMs);
+// Whether input waits for the game: a key in the buffer, or a mouse change
+// since the last call (a change counts once, so that a screen that does not
+// read the mouse is not kept awake by it). An idle pass does not sleep then.
+bool PlatformInputWaiting();
 // Real input from the window.
 void PlatformPushKey(uint8_t code, bool extended);
 // A tap or click on the game's screen at (x, y), fractions of its width and

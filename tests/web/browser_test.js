@@ -8,10 +8,11 @@
 // thread a waiting page takes; at phone size, a game started, moved and
 // ended from the touch key pad and a name typed on the phone's keyboard,
 // the ABC key standing out only while the name is wanted;
-// the pointer captured in mouse mode; Alt+Enter for fullscreen; the
-// languages: an English browser gets the page and the game in English, no
-// German word on the page, ?lang=de and the switch give German, kept
-// across a reload (the other cases run with ?lang=de).
+// the pointer captured in mouse mode; Alt+Enter for fullscreen; a burst of
+// keys read as fast as their clicks allow; the languages: an English
+// browser gets the page and the game in English, no German word on the
+// page, ?lang=de and the switch give German, kept across a reload (the
+// other cases run with ?lang=de).
 // Prints the measurements.
 //   node browser_test.js NATIVE_BINARY DATA_DIR PAGE_DIR WORK_DIR
 'use strict';
@@ -323,18 +324,25 @@ async function touch(browser, url, native) {
   await context.close();
 }
 
-// Mouse mode: a click captures the pointer; a move of 32 pixels moves the
-// cursor frame one cell, as a 32-pixel move does in the native window.
-async function mouse(browser, url, native) {
+// A fresh page at desktop size, the dialog answered (EGA, then `input`: '2'
+// keys, '1' mouse) and a game started from the title.
+async function desktopGame(browser, url, input) {
   const context = await browser.createIncognitoBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 1280, height: 800 });
   await page.goto(url);
   await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 10000 });
-  await press(page, '2', '1');
+  await press(page, '2', input);
   await sleep(1200);
   await press(page, 'x');
   await sleep(1500);
+  return { context, page };
+}
+
+// Mouse mode: a click captures the pointer; a move of 32 pixels moves the
+// cursor frame one cell, as a 32-pixel move does in the native window.
+async function mouse(browser, url, native) {
+  const { context, page } = await desktopGame(browser, url, '1');
   await page.mouse.click(640, 400);
   await sleep(300);
   if (!await page.evaluate(() => document.pointerLockElement === Module.talvoro.canvas))
@@ -424,6 +432,40 @@ async function languages(browser, url) {
   await context.close();
 }
 
+// A burst typed while play waits: 20 arrows 20 ms apart, then Esc. Keys
+// that come during an arrow's 30 ms click wait in the buffer; each must be
+// acted on (its sound begun) within a frame of the later of its coming and
+// the end of the click before it, never after an idle sleep. A loaded
+// machine may hold up one or two; sleeps held up most of them.
+async function burst(browser, url) {
+  const { context, page } = await desktopGame(browser, url, '2');
+  await sleep(1000);
+  await page.evaluate(() => {
+    const t = Module.talvoro, tone = t.audio.tone;
+    t.burst = { keys: [], tones: [] };
+    window.addEventListener('keydown', event => t.burst.keys.push(event.timeStamp), { capture: true });
+    t.audio.tone = (seconds, hz) => { t.burst.tones.push({ hz, at: performance.now() }); tone(seconds, hz); };
+  });
+  for (let i = 0; i < 20; i++) {
+    await page.keyboard.press(i % 2 ? 'ArrowDown' : 'ArrowUp');
+    await sleep(20);
+  }
+  await page.keyboard.press('Escape');
+  await sleep(1500);
+  const { keys, tones } = await page.evaluate(() => Module.talvoro.burst);
+  // Key i's sound begins with tone change 2i; the click before it ended with 2i - 1.
+  const gaps = [];
+  for (let i = 1; i <= 20 && 2 * i < tones.length; i++)
+    gaps.push(Math.round(tones[2 * i].at - Math.max(tones[2 * i - 1].at, keys[i])));
+  results.burstGapsMs = gaps;
+  const clicks = tones.filter((tone, n) => n % 2 === 0).slice(0, 20);
+  if (keys.length !== 21 || gaps.length < 20 || clicks.some(click => click.hz !== clicks[0].hz || !click.hz))
+    throw new Error(`the burst's 20 clicks and Esc were not all acted on: ${keys.length} keys, ${JSON.stringify(tones.slice(0, 44))}`);
+  const late = gaps.filter(gap => gap > FrameMs).length;
+  if (late > 2) throw new Error(`${late} keys of the burst waited more than a frame: ${gaps.join(' ')} ms`);
+  await context.close();
+}
+
 (async () => {
   fs.rmSync(workDir, { recursive: true, force: true });
   fs.mkdirSync(workDir, { recursive: true });
@@ -437,7 +479,7 @@ async function languages(browser, url) {
   const browser = await launch(workDir);
   let failed = 0;
   for (const [name, test] of [['play, save, reload', playSaveReload], ['touch key pad', touch], ['mouse mode', mouse],
-                              ['languages', languages]]) {
+                              ['a burst of keys', burst], ['languages', languages]]) {
     const started = Date.now();
     try {
       // The German game, whatever the browser's language, for the cases

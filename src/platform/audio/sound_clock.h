@@ -1,4 +1,4 @@
-// The sound clock of the real-time backend.
+// The sound clock of the real-time backends (the window and the page).
 //
 // The game times its sound with Delay(ms). The waits are real, but tone
 // changes are stamped on a logical clock that each Delay advances by exactly
@@ -17,7 +17,8 @@
 
 #include <cstdint>
 
-constexpr int SoundRate = 48000;            // samples per second of the timeline
+#include "platform/audio/sound_rate.h"
+
 constexpr int64_t SoundLatencyUs = 16000;   // stamps ahead of the render position
 constexpr int64_t SoundSlackUs = 12000;     // lateness forgiven; below the latency
 

@@ -44,6 +44,14 @@ void Speaker::Render(int16_t* out, int count)
     position_.store(now);
 }
 
+bool Speaker::AtRest()
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    const auto zero = [](double x) { return x == 0.0; };
+    return pending_.empty() && level_ == 0 && std::all_of(correction_.begin(), correction_.end(), zero) &&
+           zero(low1_) && zero(low2_) && zero(highIn_) && zero(highOut_);
+}
+
 // Every flip and change due by sample `now`, in time order. A flip that
 // falls on the very sample of a change comes after it, so a tone stopped on
 // a flip just stops.

@@ -37,6 +37,10 @@ public:
     // Samples rendered so far: the render position on the timeline.
     int64_t Rendered() const { return position_.load(); }
 
+    // No change is pending, the voice is silent and the filters have settled:
+    // every sample from here on is 0 until the next Post.
+    bool AtRest();
+
     // Muted, the timeline runs on as before and every sample is 0.
     void SetMuted(bool muted) { muted_.store(muted); }
 

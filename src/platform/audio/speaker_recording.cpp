@@ -6,7 +6,7 @@
 #include <utility>
 
 SpeakerRecording::SpeakerRecording(std::string path, bool muted, int64_t maxSamples)
-    : path_(std::move(path)), speaker_(SampleRate), wav_(path_, SampleRate, maxSamples)
+    : path_(std::move(path)), speaker_(SoundRate), wav_(path_, SoundRate, maxSamples)
 {
     speaker_.SetMuted(muted);
 }
@@ -18,7 +18,7 @@ void SpeakerRecording::Tone(int64_t ms, uint16_t hz)
     if (wav_.Failed())
         return;
     RenderTo(ms);
-    speaker_.Post(ms * SampleRate / 1000, hz);
+    speaker_.Post(ms * SoundRate / 1000, hz);
 }
 
 bool SpeakerRecording::Finish(int64_t ms)
@@ -35,7 +35,7 @@ bool SpeakerRecording::Finish(int64_t ms)
 // disk full) there is no use in rendering on.
 void SpeakerRecording::RenderTo(int64_t ms)
 {
-    const int64_t end = ms * SampleRate / 1000;
+    const int64_t end = ms * SoundRate / 1000;
     int16_t chunk[4096];
     for (int64_t from = speaker_.Rendered(); from < end && !wav_.Failed(); from = speaker_.Rendered()) {
         const int count = static_cast<int>(std::min<int64_t>(end - from, std::size(chunk)));

@@ -7,13 +7,12 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/audio/sound_rate.h"
 #include "platform/audio/speaker.h"
 #include "platform/audio/wav_stream.h"
 
 class SpeakerRecording {
 public:
-    static constexpr int SampleRate = 48000;
-
     // `maxSamples` lowers the length limit of the file (for tests).
     SpeakerRecording(std::string path, bool muted, int64_t maxSamples = WavStream::MaxSamples);
 

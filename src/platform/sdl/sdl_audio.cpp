@@ -1,26 +1,34 @@
 #include "platform/sdl/sdl_audio.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <vector>
 
-#include "platform/audio/sound_clock.h"
+#include "platform/audio/sound_rate.h"
 #include "platform/sdl/quiet_stderr.h"
 
 namespace {
 
 constexpr int BufferSamples = 512;       // about 11 ms: with the sound clock's lead, ~27 ms in all
 
+int64_t SteadyUs()
+{
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
 void SdlAudio::Open(bool mute, const std::string& wavPath)
 {
-    speaker_ = std::make_unique<Speaker>(SampleRate);
+    speaker_ = std::make_unique<Speaker>(SoundRate);
     speaker_->SetMuted(mute);
     wavPath_ = wavPath;
     if (!wavPath_.empty())
-        wav_ = std::make_unique<WavStream>(wavPath_, SampleRate);
+        wav_ = std::make_unique<WavStream>(wavPath_, SoundRate);
     SDL_AudioSpec want{};
-    want.freq = SampleRate;
+    want.freq = SoundRate;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
     want.samples = BufferSamples;
@@ -37,11 +45,14 @@ void SdlAudio::Open(bool mute, const std::string& wavPath)
         std::fprintf(stderr, "talvoro: no audio device (%s); playing without sound\n", SDL_GetError());
         return;
     }
+    starts_ = 1;
     SDL_PauseAudioDevice(device_, 0);
 }
 
 bool SdlAudio::Close()
 {
+    Wake();
+    Release();
     if (device_)
         SDL_CloseAudioDevice(device_);
     device_ = 0;
@@ -64,26 +75,56 @@ void SdlAudio::Callback(void* self, Uint8* stream, int bytes)
     }
 }
 
-void SdlAudio::Steer(int64_t nowUs)
+std::optional<int64_t> SdlAudio::Rendered()
 {
-    const int64_t rendered = speaker_ ? speaker_->Rendered() : 0;
-    if (!clockStarted_)
-        SoundClockReset(nowUs, rendered);
-    else if (device_)   // without a device nothing renders: keep to the clock
-        SoundClockSteer(nowUs, rendered);
-    clockStarted_ = true;
+    if (!device_ || resting_)
+        return std::nullopt;
+    return speaker_->Rendered();
 }
 
-void SdlAudio::Tone(int64_t nowUs, uint16_t hz)
+void SdlAudio::Post(int64_t stamp, uint16_t hz)
 {
-    Steer(nowUs);
-    const int64_t stamp = SoundClockToneStamp(nowUs);
+    if (resting_)
+        return;   // a silence for a speaker at rest: it is silent already
     if (speaker_)
         speaker_->Post(stamp, hz);
+    Release();
 }
 
-int64_t SdlAudio::DelayEnd(int64_t nowUs, uint16_t ms)
+// Only a speaker whose every change has been rendered and whose filters
+// have settled to zero rests: its next samples would all be 0.
+void SdlAudio::Rest()
 {
-    Steer(nowUs);
-    return SoundClockDelay(nowUs, ms);
+    if (!device_ || resting_ || !speaker_->AtRest())
+        return;
+    SDL_LockAudioDevice(device_);
+    held_ = true;
+    resting_ = true;
+    restStartUs_ = SteadyUs();
+}
+
+// The thread stays held until the tone is posted, so that the render
+// position the sound clock starts from is still the one it will render at.
+void SdlAudio::Wake()
+{
+    if (!resting_)
+        return;
+    resting_ = false;
+    ++starts_;
+    if (wav_) {
+        // The device played silence meanwhile; so does the file.
+        const int64_t samples = (SteadyUs() - restStartUs_) * SoundRate / 1000000;
+        const std::vector<int16_t> silence(static_cast<size_t>(std::min<int64_t>(samples, SoundRate)), 0);
+        std::lock_guard<std::mutex> guard(wavLock_);
+        for (int64_t left = samples; left > 0; left -= SoundRate)
+            wav_->Append(silence.data(), std::min<int64_t>(left, SoundRate));
+    }
+}
+
+void SdlAudio::Release()
+{
+    if (!held_)
+        return;
+    held_ = false;
+    SDL_UnlockAudioDevice(device_);
 }

@@ -1,18 +1,14 @@
-// The real backend: an SDL2 window, keyboard and mouse, the audio device,
-// and the real clock. Every wait handles window events, so the window
-// stays responsive whatever the game is doing.
+// The window's backend: an SDL2 window, keyboard and mouse, and the audio
+// device, on the shared real-time code. Every wait handles window events, so
+// the window stays responsive whatever the game is doing.
 #include <SDL.h>
 
-#include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <memory>
 
-#include "platform/backend.h"
 #include "platform/sdl/controllers.h"
-#include "platform/sdl/keymap.h"
 #include "platform/platform_core.h"
-#include "platform/video/present_pacing.h"
+#include "platform/realtime/realtime_backend.h"
+#include "platform/sdl/keymap.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_video.h"
 #include "platform/sdl/sdl_wait.h"
@@ -22,16 +18,17 @@ namespace {
 
 constexpr int64_t MinLookIntervalUs = 500;
 constexpr int64_t QuietPumpIntervalUs = 50000;
-// The longest sleep of a busy-wait pass; SDL's own events (a signal, an
-// audio device gone) are looked at this often at least.
-constexpr int64_t MaxIdleWaitMs = 100;
+// An idle pass sleeps up to a second: SDL's own events (an audio device
+// gone) are seen this often at least, and a signal ends the sleep at once.
+// A Delay's last 1.5 ms are spun.
+constexpr RealtimeTiming SdlTiming{1000, 1500, 500};
 // Controllers are not on the window system's connection: with one plugged
 // in, SDL looks at them this often.
 constexpr int64_t ControllerLookMs = 16;
 
-class SdlBackend : public Backend {
+class SdlBackend : public RealtimeBackend {
 public:
-    explicit SdlBackend(const PlatformOptions& options) : options_(options) {}
+    explicit SdlBackend(const PlatformOptions& options) : RealtimeBackend(SdlTiming), options_(options) {}
 
     bool Open()
     {
@@ -43,8 +40,7 @@ public:
         controllers_.Open();
         // The program's time starts when the window is up, so that a
         // script's times do not depend on how long the window took.
-        start_ = SDL_GetPerformanceCounter();
-        clockAtStart_ = options_.clockMs ? *options_.clockMs : WallClockMs();
+        StartClock(options_.clockMs);
         waiter_.Attach(video_.Window());
         title_.SetWords(options_.language == "en" ? EnglishTitleWords : GermanTitleWords);
         title_.Attach(video_.Window());
@@ -52,55 +48,6 @@ public:
         audio_.Open(options_.mute, options_.wavFile);
         return true;
     }
-
-    int64_t Now() override { return NowUs() / 1000; }
-    int64_t ClockAtStart() override { return clockAtStart_; }
-
-    void Pump() override
-    {
-        // Even looking costs a system call: look at most every half
-        // millisecond.
-        const int64_t now = NowUs();
-        if (now - lastLookUs_ >= MinLookIntervalUs) {
-            lastLookUs_ = now;
-            PumpIf(waiter_.Wait(0), now);
-        }
-        Drain();
-        controllers_.Tick(now);
-        PlatformApplyDue(now / 1000);
-        title_.Tick(now);
-        MaybePresent();
-    }
-
-    void Wait(uint16_t ms) override
-    {
-        const int64_t end = audio_.DelayEnd(NowUs(), ms);
-        for (;;) {
-            Pump();
-            const int64_t left = end - NowUs();
-            if (left <= 0)
-                return;
-            if (left > 1500)
-                WaitEvents(static_cast<int>((left - 500) / 1000));
-            else
-                SDL_Delay(0);   // the last stretch is spun, for an exact end
-        }
-    }
-
-    // Nothing the game can see changes between input events but the time of
-    // day's second and the script's next event, so a busy-wait pass sleeps
-    // until the first of these (input wakes it at once). An idle game thus
-    // wakes about once a second instead of a thousand times.
-    void IdlePass() override
-    {
-        video_.PresentIfChanged();
-        const int64_t most = controllers_.Any() ? ControllerLookMs : MaxIdleWaitMs;
-        WaitEvents(static_cast<int>(PlatformIdleWaitMs(Now(), clockAtStart_, most)));
-    }
-
-    void WaitForInput() override { IdlePass(); }
-
-    void ToneChanged(uint16_t hz) override { audio_.Tone(NowUs(), hz); }
 
     void MouseCaptureWanted(bool wanted) override
     {
@@ -118,30 +65,38 @@ public:
     }
 
 private:
-    static int64_t WallClockMs()
+    // Even looking costs a system call: look at most every half millisecond.
+    void LookForInput() override
     {
-        using namespace std::chrono;
-        const auto now = system_clock::now();
-        const std::time_t t = system_clock::to_time_t(now);
-        std::tm local{};
-        localtime_r(&t, &local);
-        const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-        return ((local.tm_hour * 60LL + local.tm_min) * 60 + local.tm_sec) * 1000 + ms;
+        const int64_t now = NowUs();
+        if (now - lastLookUs_ >= MinLookIntervalUs) {
+            lastLookUs_ = now;
+            PumpIf(waiter_.Wait(0), now);
+        }
+        Drain();
     }
 
-    // Sleeps until an event arrives or `ms` pass, then handles what came.
-    void WaitEvents(int ms)
+    void SleepForInput(int64_t us) override
     {
-        const bool pending = waiter_.Wait(ms);
+        if (us <= 0) {
+            SDL_Delay(0);
+            return;
+        }
+        const bool pending = waiter_.Wait(static_cast<int>(us / 1000));
         const int64_t now = NowUs();
         lastLookUs_ = now;
         PumpIf(pending, now);
         Drain();
-        controllers_.Tick(now);
-        PlatformApplyDue(now / 1000);
-        title_.Tick(now);
-        MaybePresent();
     }
+
+    void PresentIfChanged() override { video_.PresentIfChanged(); }
+    void Tick(int64_t nowUs) override
+    {
+        controllers_.Tick(nowUs);
+        title_.Tick(nowUs);
+    }
+    int64_t IdleWaitLimitMs() override { return controllers_.Any() ? ControllerLookMs : SdlTiming.maxIdleWaitMs; }
+    AudioSink& Audio() override { return audio_; }
 
     // SDL also queues events of its own (a signal, an audio device gone),
     // so it is pumped now and then even when the window system is quiet.
@@ -158,18 +113,6 @@ private:
         SDL_Event event;
         while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
             Handle(event);
-    }
-
-    int64_t NowUs() const
-    {
-        const Uint64 ticks = SDL_GetPerformanceCounter() - start_;
-        return static_cast<int64_t>(ticks * 1000000 / SDL_GetPerformanceFrequency());
-    }
-
-    void MaybePresent()
-    {
-        if (pacing_.Due(NowUs()))
-            video_.PresentIfChanged();
     }
 
     void SetCapture(bool on)
@@ -260,9 +203,6 @@ private:
     PlatformOptions options_;
     SdlVideo video_;
     SdlAudio audio_;
-    Uint64 start_ = 0;
-    int64_t clockAtStart_ = 0;
-    PresentPacing pacing_;
     int64_t lastPumpUs_ = 0;
     int64_t lastLookUs_ = 0;
     EventWaiter waiter_;
@@ -276,8 +216,5 @@ private:
 
 std::unique_ptr<Backend> MakeWindowBackend(const PlatformOptions& options)
 {
-    auto backend = std::make_unique<SdlBackend>(options);
-    if (!backend->Open())
-        return nullptr;
-    return backend;
+    return OpenedBackend<SdlBackend>(options);
 }

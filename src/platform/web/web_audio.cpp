@@ -2,7 +2,7 @@
 
 #include <emscripten.h>
 
-#include "platform/audio/sound_clock.h"
+#include "platform/audio/sound_rate.h"
 
 namespace {
 
@@ -21,31 +21,14 @@ EM_JS(void, web_audio_tone, (double seconds, int hz), { Module.talvoro.audio.ton
 void WebAudio::Open(bool mute) { web_audio_open(mute); }
 void WebAudio::Close() { web_audio_close(); }
 
-void WebAudio::Steer(int64_t nowUs)
+std::optional<int64_t> WebAudio::Rendered()
 {
     const double rendered = web_audio_rendered(SoundRate);
-    const int runs = web_audio_runs();
-    if (rendered >= 0 && runs != runs_) {
-        // The context (re)started: its time line is the clock's from now on.
-        SoundClockReset(nowUs, static_cast<int64_t>(rendered));
-        runs_ = runs;
-    } else if (!clockStarted_) {
-        SoundClockReset(nowUs, 0);
-    } else if (rendered >= 0) {
-        SoundClockSteer(nowUs, static_cast<int64_t>(rendered));
-    }
-    clockStarted_ = true;
+    if (rendered < 0)
+        return std::nullopt;
+    return static_cast<int64_t>(rendered);
 }
 
-void WebAudio::Tone(int64_t nowUs, uint16_t hz)
-{
-    Steer(nowUs);
-    const int64_t stamp = SoundClockToneStamp(nowUs);
-    web_audio_tone(static_cast<double>(stamp) / SoundRate, hz);
-}
+int WebAudio::Starts() { return web_audio_runs(); }
 
-int64_t WebAudio::DelayEnd(int64_t nowUs, uint16_t ms)
-{
-    Steer(nowUs);
-    return SoundClockDelay(nowUs, ms);
-}
+void WebAudio::Post(int64_t stamp, uint16_t hz) { web_audio_tone(static_cast<double>(stamp) / SoundRate, hz); }

@@ -2,23 +2,17 @@
 // the sound clock as in the window and scheduled on the audio context's
 // time line, so every tone keeps its exact length. The context's time is
 // the render position the sound clock follows; until it runs (browsers
-// start it at the first key or tap) the clock keeps to performance.now().
+// start it at the first key or tap) the clock keeps to the program's.
 #pragma once
 
-#include <cstdint>
+#include "platform/realtime/audio_sink.h"
 
-class WebAudio {
+class WebAudio : public AudioSink {
 public:
     void Open(bool mute);
     void Close();
-    // A tone change made at `nowUs` (µs since program start).
-    void Tone(int64_t nowUs, uint16_t hz);
-    // A Delay of `ms` starting at `nowUs`: returns when (µs) it ends.
-    int64_t DelayEnd(int64_t nowUs, uint16_t ms);
 
-private:
-    void Steer(int64_t nowUs);
-
-    bool clockStarted_ = false;
-    int runs_ = 0;   // times the context has started running, as last seen
+    std::optional<int64_t> Rendered() override;
+    int Starts() override;
+    void Post(int64_t stamp, uint16_t hz) override;
 };

@@ -1,0 +1,108 @@
+#include "platform/realtime/realtime_backend.h"
+
+#include <chrono>
+#include <ctime>
+
+#include "platform/audio/sound_clock.h"
+#include "platform/platform_core.h"
+
+namespace {
+
+int64_t SteadyUs()
+{
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Milliseconds after local midnight.
+int64_t WallClockMs()
+{
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t t = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    return ((local.tm_hour * 60LL + local.tm_min) * 60 + local.tm_sec) * 1000 + ms;
+}
+
+}  // namespace
+
+void RealtimeBackend::StartClock(std::optional<int64_t> clockMs)
+{
+    startUs_ = SteadyUs();
+    clockAtStart_ = clockMs ? *clockMs : WallClockMs();
+}
+
+int64_t RealtimeBackend::NowUs() const { return SteadyUs() - startUs_; }
+
+void RealtimeBackend::Settle()
+{
+    const int64_t now = NowUs();
+    PlatformApplyDue(now / 1000);
+    Tick(now);
+    if (pacing_.Due(now))
+        PresentIfChanged();
+}
+
+void RealtimeBackend::Pump()
+{
+    LookForInput();
+    Settle();
+}
+
+void RealtimeBackend::Wait(uint16_t ms)
+{
+    const int64_t now = NowUs();
+    SteerSound(now);
+    const int64_t end = SoundClockDelay(now, ms);
+    for (;;) {
+        Pump();
+        const int64_t left = end - NowUs();
+        if (left <= 0)
+            return;
+        // The last stretch is only yielded, for an exact end.
+        SleepForInput(left > timing_.spinBelowUs ? left - timing_.wakeEarlyUs : 0);
+    }
+}
+
+// Nothing the game can see changes between input events but the time of
+// day's second and the script's next event, so a busy-wait pass sleeps
+// until the first of these (input wakes it at once): an idle game wakes
+// about once a second instead of a thousand times. Input that came during a
+// Delay is already waiting: then there is nothing to sleep for.
+void RealtimeBackend::IdlePass()
+{
+    PresentIfChanged();
+    if (PlatformInputWaiting())
+        return;
+    Audio().Rest();
+    SleepForInput(PlatformIdleWaitMs(Now(), clockAtStart_, IdleWaitLimitMs()) * 1000);
+    Settle();
+}
+
+void RealtimeBackend::ToneChanged(uint16_t hz)
+{
+    if (hz != 0)
+        Audio().Wake();
+    const int64_t now = NowUs();
+    SteerSound(now);
+    Audio().Post(SoundClockToneStamp(now), hz);
+}
+
+// The sound clock follows the sink's render position; until the sink
+// renders, it keeps to the program's clock.
+void RealtimeBackend::SteerSound(int64_t nowUs)
+{
+    const std::optional<int64_t> rendered = Audio().Rendered();
+    const int starts = Audio().Starts();
+    if (rendered && starts != soundStarts_) {
+        SoundClockReset(nowUs, *rendered);
+        soundStarts_ = starts;
+    } else if (!soundStarted_) {
+        SoundClockReset(nowUs, 0);
+    } else if (rendered) {
+        SoundClockSteer(nowUs, *rendered);
+    }
+    soundStarted_ = true;
+}

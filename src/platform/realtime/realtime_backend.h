@@ -1,0 +1,74 @@
+// What the window and the page share: the program's clock and the time of
+// day, the Delay loop on the sound clock, the idle pass and the paced
+// present. A backend supplies only its wait for input, its present and its
+// audio sink. The clock is the backend's own (NowUs), so that it can be held
+// one day while the game waits for its player.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "platform/backend.h"
+#include "platform/realtime/audio_sink.h"
+#include "platform/video/present_pacing.h"
+
+struct RealtimeTiming {
+    int64_t maxIdleWaitMs;   // longest sleep of an idle pass
+    int64_t spinBelowUs;     // a Delay's last stretch shorter than this is not slept
+    int64_t wakeEarlyUs;     // a Delay's sleep ends this much before its end
+};
+
+class RealtimeBackend : public Backend {
+public:
+    int64_t Now() final { return NowUs() / 1000; }
+    int64_t ClockAtStart() final { return clockAtStart_; }
+    void Pump() final;
+    void Wait(uint16_t ms) final;
+    void IdlePass() final;
+    void WaitForInput() final { IdlePass(); }
+    void ToneChanged(uint16_t hz) final;
+
+protected:
+    explicit RealtimeBackend(const RealtimeTiming& timing) : timing_(timing) {}
+
+    // The program's time starts now; the time of day is `clockMs` when
+    // given, else the wall clock's.
+    void StartClock(std::optional<int64_t> clockMs);
+    // Microseconds since StartClock.
+    int64_t NowUs() const;
+
+    // Handles input that has come, without waiting.
+    virtual void LookForInput() {}
+    // Sleeps up to `us` or until input comes, and handles it; 0 only yields.
+    virtual void SleepForInput(int64_t us) = 0;
+    virtual void PresentIfChanged() = 0;
+    // After each look at input (the window's controllers and title notices).
+    virtual void Tick(int64_t /*nowUs*/) {}
+    // The longest sleep of an idle pass now.
+    virtual int64_t IdleWaitLimitMs() { return timing_.maxIdleWaitMs; }
+    virtual AudioSink& Audio() = 0;
+
+private:
+    // The script's due events, the backend's tick and a paced present.
+    void Settle();
+    void SteerSound(int64_t nowUs);
+
+    RealtimeTiming timing_;
+    int64_t startUs_ = 0;
+    int64_t clockAtStart_ = 0;
+    PresentPacing pacing_;
+    bool soundStarted_ = false;
+    int soundStarts_ = 0;   // the sink's starts, as last seen
+};
+
+// Makes a backend of type T (with a bool Open()) and opens it; nothing when
+// it cannot open.
+template <typename T>
+std::unique_ptr<Backend> OpenedBackend(const PlatformOptions& options)
+{
+    auto backend = std::make_unique<T>(options);
+    if (!backend->Open())
+        return nullptr;
+    return backend;
+}
