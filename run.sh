@@ -19,7 +19,7 @@ done
 # Savegame.dat to, its working directory: a folder of the player's own.
 GAME_DIR="${XDG_DATA_HOME:-$HOME/.local/share}/talvoro"
 mkdir -p "$GAME_DIR"
-cp -f "$BUILD_DIR"/data/* "$GAME_DIR"/ 2>/dev/null || true
+cp -Rf "$BUILD_DIR"/data/* "$GAME_DIR"/ 2>/dev/null || true
 # A folder of levels named relative to the caller is made absolute first.
 args=()
 for arg in "$@"; do

@@ -10,7 +10,7 @@ build="$(realpath "${1:-$here/../build}")"
 game="$build/talvoro"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-cp "$build"/data/* "$work"/
+cp -R "$build"/data/* "$work"/
 cd "$work"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 xvfb() { "$here/../tests/with_xvfb.sh" "$@"; }

@@ -12,13 +12,14 @@ id=org.talvoro.Talvoro
 desktop="$usr/share/applications/$id.desktop"
 metainfo="$usr/share/metainfo/$id.metainfo.xml"
 manpage="$usr/share/man/man6/talvoro.6.gz"
+manpage_de="$usr/share/man/de/man6/talvoro.6.gz"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 quiet() { # runs a check that must print nothing
     local out
     out=$("$@" 2>&1) || fail "$* exited with $?: $out"
     [ -z "$out" ] || fail "$*: $out"
 }
-for file in "$desktop" "$metainfo" "$manpage"; do
+for file in "$desktop" "$metainfo" "$manpage" "$manpage_de"; do
     [ -f "$file" ] || fail "not installed: $file"
 done
 
@@ -54,11 +55,17 @@ while read -r url; do
     [ -f "$source_dir/$path" ] || fail "screenshot $url names no file of the repository"
 done < <(sed -n 's:.*<image>\(.*\)</image>.*:\1:p' "$metainfo")
 
-# Manual page: no warnings from groff or man, the version, every section.
-quiet sh -c "zcat '$manpage' | groff -ww -man -z"
-quiet sh -c "LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z '$manpage' >/dev/null"
-zcat "$manpage" | grep -q "^\.TH TALVORO 6 .*\"talvoro $version\"" || fail "the manual page is not of version $version"
-for section in NAME SYNOPSIS DESCRIPTION "HOW TO PLAY" OPTIONS FILES "EXIT STATUS" EXAMPLES; do
+# Manual pages, English and German: no warnings from groff or man, the
+# version, every section.
+for page in "$manpage" "$manpage_de"; do
+    quiet sh -c "zcat '$page' | groff -ww -man -z"
+    quiet sh -c "LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z '$page' >/dev/null"
+    zcat "$page" | grep -q "^\.TH TALVORO 6 .*\"talvoro $version\"" || fail "$page is not of version $version"
+done
+for section in NAME SYNOPSIS DESCRIPTION "HOW TO PLAY" OPTIONS FILES ENVIRONMENT "EXIT STATUS" EXAMPLES; do
     zcat "$manpage" | grep -qx "\.SH $section" || fail "the manual page has no $section"
+done
+for section in NAME '\(:UBERSICHT' BESCHREIBUNG "SO WIRD GESPIELT" OPTIONEN DATEIEN UMGEBUNG 'EXIT\-STATUS' BEISPIELE; do
+    zcat "$manpage_de" | grep -Fqx ".SH $section" || fail "the German manual page has no $section"
 done
 echo "installed files check out"

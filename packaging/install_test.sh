@@ -11,6 +11,7 @@ cmake --install "$build" --prefix "$tmp/usr" >/dev/null
 for file in bin/talvoro libexec/talvoro/talvoro share/talvoro/Level.1 share/talvoro/titel1.ega \
             share/applications/org.talvoro.Talvoro.desktop share/icons/hicolor/48x48/apps/org.talvoro.Talvoro.png \
             share/metainfo/org.talvoro.Talvoro.metainfo.xml share/man/man6/talvoro.6.gz \
+            share/man/de/man6/talvoro.6.gz share/talvoro/en/titel1.ega \
             share/doc/talvoro/copyright share/doc/talvoro/changelog.gz; do
     [ -e "$tmp/usr/$file" ] || { echo "not installed: $file"; exit 1; }
 done
@@ -19,7 +20,7 @@ done
 export HOME="$tmp/home" XDG_DATA_HOME="$tmp/data"
 # --version and --help go straight to the game and make no folder.
 for option in --version --help; do
-    "$tmp/usr/bin/talvoro" $option | grep -q '^\(talvoro [0-9]\|Usage: talvoro\)' ||
+    "$tmp/usr/bin/talvoro" $option | grep -q '^\(talvoro [0-9]\|Usage: talvoro\|Aufruf: talvoro\)' ||
         { echo "talvoro $option printed nothing of the game's"; exit 1; }
 done
 [ ! -e "$XDG_DATA_HOME" ] || { echo "--version or --help made the player's folder"; exit 1; }

@@ -241,6 +241,26 @@ TEST_F(PictureLoadTest, OnlyTheChosenKindsFilesAreLookedFor)
     EXPECT_EQ(Load(), ErrFileNotFound);
 }
 
+// In English a picture comes from en/ when that holds it (any letter
+// case), else from the folder itself; German never looks into en/.
+TEST_F(PictureLoadTest, EnglishPicturesComeFromTheirFolder)
+{
+    WriteSet(DriverCga);
+    fs::create_directory(dir_.Path() / "en");
+    const std::vector<uint8_t> english = Pattern(ImageSize(0, 0, 75, 199), 77);
+    WriteFile(dir_.Path() / "en" / "FELD.cga", english);
+    for (const Language language : {Language::German, Language::English}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        ClearPictures();
+        Open(DriverCga);
+        gs.language = language;
+        ASSERT_EQ(Load(), 0);
+        EXPECT_EQ(leftPanelPic.block == english, language == Language::English);
+        EXPECT_EQ(titlePicFull.block, ReadFile(dir_.Path() / "titel.cga"));   // no English one: the German
+    }
+    gs.language = Language::German;
+}
+
 TEST_F(PictureLoadTest, NameInOtherLetterCaseIsFound)
 {
     WriteSet(DriverCga);

@@ -121,8 +121,7 @@ int RunProgramInProcess(HeadlessPlatform& platform, std::string* message)
 TempWorkingDir::TempWorkingDir(bool withData) : dir_(MakeTempDir()), previous_(std::filesystem::current_path())
 {
     if (withData)
-        for (const auto& entry : std::filesystem::directory_iterator(TALVORO_DATA_DIR))
-            std::filesystem::copy_file(entry.path(), dir_ / entry.path().filename());
+        std::filesystem::copy(TALVORO_DATA_DIR, dir_, std::filesystem::copy_options::recursive);
     std::filesystem::current_path(dir_);
 }
 

@@ -6,14 +6,18 @@
 
 namespace {
 
-TEST(WindowTitle, SaysHowToReleaseACapturedMouse)
+TEST(WindowTitle, SaysHowToReleaseACapturedMouseInTheGamesLanguage)
 {
-    WindowTitle title;
-    EXPECT_EQ(title.Text(0), "Talvoro");
-    title.SetMouseCaptured(true, 0);
-    EXPECT_NE(title.Text(0).find("Ctrl+F10"), std::string::npos) << title.Text(0);
-    title.SetMouseCaptured(false, 0);
-    EXPECT_EQ(title.Text(0), "Talvoro");
+    for (const auto& [words, key] : {std::pair{&GermanTitleWords, "Strg+F10"}, std::pair{&EnglishTitleWords, "Ctrl+F10"}}) {
+        WindowTitle title;
+        title.SetWords(*words);
+        EXPECT_EQ(title.Text(0), "Talvoro");
+        title.SetMouseCaptured(true, 0);
+        EXPECT_NE(title.Text(0).find(key), std::string::npos) << title.Text(0);
+        title.SetMouseCaptured(false, 0);
+        EXPECT_EQ(title.Text(0), "Talvoro");
+    }
+    EXPECT_EQ(&WindowTitle().Words(), &GermanTitleWords);
 }
 
 TEST(WindowTitle, ShowsANoticeForAFewSecondsThenWhatWasThere)

@@ -9,6 +9,7 @@ and 33; all of these stay black, the art lives in columns 1..33, rows 1..31.
 import paint
 import smallfont
 from canvas import CGA_ASPECT, Canvas, ramp_colour
+from ega_pictures import distance_caption
 
 BLACK, CYAN, MAGENTA, WHITE = 0, 1, 2, 3
 BALL_RAMP = [0, 2, 2, 2, 3, 3]
@@ -66,7 +67,7 @@ def number_panel(distances):
     return c
 
 
-def left_panel():
+def left_panel(w):
     """feld.cga: logo, countdown, score and best score. Columns 74 and 75
     stay black: column 75 is under the first board column and the cursor
     frame of that column runs down column 74."""
@@ -77,15 +78,14 @@ def left_panel():
     paint.heading(c, "Talvoro", 36, 7, 14, [WHITE, WHITE], outline=None, pen=2.2, max_width=60)
     for i in range(5):
         paint.ball(c, 16 + 10 * i, 28, 3.6, 3.0, BALL_RAMP)
-    _display(c, "Zeit", 25, 55, 50, 63)
-    _display(c, "Punkte", 16, 94, 58, 102)
-    _display(c, "Rekord", 16, 134, 58, 142)
+    _display(c, w["time"], 25, 55, 50, 63)
+    _display(c, w["score"], 16, 94, 58, 102)
+    _display(c, w["best"], 16, 134, 58, 142)
     paint.sunken_box(c, 4, 153, 68, 195, CYAN, BLACK)
-    for i, (key, what) in enumerate([("s", "sichern"), ("l", "laden"),
-                                      ("n", "neu"), ("Esc", "Ende")]):
+    for i, (key, what) in enumerate(zip(("s", "l", "n", "Esc"), w["panel_keys_cga"], strict=True)):
         y = 156 + 10 * i
-        w = smallfont.draw_text(c, 8, y, key, WHITE, bold=True)
-        smallfont.draw_text(c, max(8 + w + 4, 30), y, what, CYAN)
+        width = smallfont.draw_text(c, 8, y, key, WHITE, bold=True)
+        smallfont.draw_text(c, max(8 + width + 4, 30), y, what, CYAN)
     return c
 
 
@@ -101,7 +101,7 @@ def _logo(c, cx, y, cap):
     return box
 
 
-def title(dist):
+def title(w, dist):
     """titel.cga: logo, the rule, keys and mouse, how to start."""
     c = Canvas(320, 200, 0, CGA_ASPECT)
     x1, _, x2, _ = _logo(c, 160, 3, 30)
@@ -109,34 +109,27 @@ def title(dist):
         paint.ball(c, x1 - 16 - 16 * i, 18 - 3 * (i % 2), 6, 5, BALL_RAMP)
         paint.ball(c, x2 + 16 + 16 * i, 18 - 3 * (i % 2), 6, 5, BALL_RAMP)
     c.hline(8, 311, 38, CYAN)
-    smallfont.draw_text(c, 8, 42, "So wird gespielt", MAGENTA, bold=True)
-    _lines(c, 8, 53, [
-        "Ein Ball springt *genau* so viele Felder weit, wie die",
-        "Zahl rechts neben seiner Reihe sagt: hoch, runter, links",
-        "oder rechts, nur auf ein *leeres Feld*. Dort bleibt ein",
-        "*Block* stehen. Räume alle Bälle ab, bevor die Zeit abläuft!",
-    ])
-    smallfont.draw_text(c, 8, 95, "Tasten", MAGENTA, bold=True)
-    smallfont.draw_text(c, 200, 95, "Maus", MAGENTA, bold=True)
-    keys = [("←↑↓→", "Rahmen"), ("Enter", "springen"), ("Leertaste", "nächstes Ziel"),
-            ("s / l", "sichern / laden"), ("n", "Level neu (einmal)"), ("Esc", "Spiel beenden")]
-    for i, (key, what) in enumerate(keys):
+    smallfont.draw_text(c, 8, 42, w["rule_heading"], MAGENTA, bold=True)
+    _lines(c, 8, 53, w["rule_lines_cga"])
+    smallfont.draw_text(c, 8, 95, w["keys_heading"], MAGENTA, bold=True)
+    smallfont.draw_text(c, 200, 95, w["mouse_heading"], MAGENTA, bold=True)
+    keys = ("←↑↓→", w["key_enter"], w["key_space"], "s / l", "n", "Esc")
+    for i, (key, what) in enumerate(zip(keys, w["keys_cga"], strict=True)):
         y = 106 + 11 * i
         smallfont.draw_text(c, 8, y, key, WHITE, bold=True)
         smallfont.draw_text(c, 66, y, what, CYAN)
-    for i, (what, does) in enumerate([("ziehen", "Rahmen"), ("links", "springen"),
-                                      ("rechts", "nächstes Ziel")]):
+    for i, (what, does) in enumerate(w["mouse_cga"]):
         y = 106 + 11 * i
         smallfont.draw_text(c, 200, y, what, WHITE, bold=True)
         smallfont.draw_text(c, 240, y, does, CYAN)
-    _jump_picture(c, 214, 153, dist[1])
+    _jump_picture(c, w, 214, 153, dist[1])
     c.hline(8, 311, 177, CYAN)
-    smallfont.draw_text(c, 160, 183, "Eine Taste: Start  –  Esc: Ende", MAGENTA, bold=True,
+    smallfont.draw_text(c, 160, 183, w["start_cga"], MAGENTA, bold=True,
                         align="center")
     return c
 
 
-def _jump_picture(c, x, y, d):
+def _jump_picture(c, w, x, y, d):
     """A ball of distance d, its jump, and the block it leaves."""
     paint.ball(c, x + 8, y + 12, 7.5, 6.4, BALL_RAMP)
     tx = x + 8 + 22 * d
@@ -149,7 +142,7 @@ def _jump_picture(c, x, y, d):
     c.bevel(tx - 7, y + 6, tx + 7, y + 18, WHITE, BLACK)
     for i in range(1, d):
         c.frame(x + 22 * i + 1, y + 6, x + 22 * i + 15, y + 18, CYAN)
-    smallfont.draw_text(c, x + 8 + 11 * d, y - 9, f"{d} Felder", WHITE, align="center")
+    smallfont.draw_text(c, x + 8 + 11 * d, y - 9, distance_caption(w, d), WHITE, align="center")
 
 
 def _lines(c, x, y, lines, step=10):
@@ -162,22 +155,22 @@ def _lines(c, x, y, lines, step=10):
                                           bold=bold) + 1
 
 
-def hiscore():
+def hiscore(w):
     """hiscore.cga at (0, 0); the table's lines start at y = 80."""
     c = Canvas(320, 63, 0, CGA_ASPECT)
     _logo(c, 160, 1, 23)
     # Solid and thin-stroked, with room above: a dithered ramp closes the
     # e's at this size and the word reads as another.
-    box = paint.heading(c, "Bestenliste", 160, 30, 14, [CYAN, CYAN], outline=None, pen=1.6,
+    box = paint.heading(c, w["hiscore_heading"], 160, 30, 14, [CYAN, CYAN], outline=None, pen=1.6,
                         spacing=2.2)
     middle = (box[1] + box[3]) // 2
     for x in range(20, box[0] - 8, 2):
         c.set(x, middle, MAGENTA)
     for x in range(box[2] + 9, 300, 2):
         c.set(x, middle, MAGENTA)
-    smallfont.draw_text(c, 35, 52, "Platz", WHITE)
-    smallfont.draw_text(c, 75, 52, "Name", MAGENTA)
-    smallfont.draw_text(c, 284, 52, "Punkte", WHITE, align="right")
+    smallfont.draw_text(c, 35, 52, w["column_rank"], WHITE)
+    smallfont.draw_text(c, 75, 52, w["column_name"], MAGENTA)
+    smallfont.draw_text(c, 284, 52, w["column_points"], WHITE, align="right")
     c.hline(35, 284, 62, CYAN)
     return c
 
@@ -195,9 +188,9 @@ def _sign(title, subtitle):
     return c
 
 
-def game_over():
-    return _sign("Spiel aus", "Schade!")
+def game_over(w):
+    return _sign(*w["over_cga"])
 
 
-def game_won():
-    return _sign("Geschafft!", "Alles gelöst!")
+def game_won(w):
+    return _sign(*w["won_cga"])

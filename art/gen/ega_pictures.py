@@ -38,19 +38,13 @@ def _text_lines(c, x, y, lines, step=11):
                                       bold=bold) + 1
 
 
-def title_rule(dist):
+def title_rule(w, dist):
     """titel1.ega: the rule, in words and in a small picture."""
     c = Canvas(640, 96, 0, EGA_ASPECT)
-    paint.heading(c, "So wird gespielt", 150, 2, 17, GOLD, outline=0, shadow=4, pen=2.4,
+    paint.heading(c, w["rule_heading"], 150, 2, 17, GOLD, outline=0, shadow=4, pen=2.4,
                   shadow_off=(2, 1))
-    _text_lines(c, 16, 28, [
-        "Jeder Ball springt *genau so viele Felder* weit, wie die Zahl",
-        "rechts neben seiner Reihe angibt: hoch, runter, links oder rechts,",
-        "und nur auf ein *leeres Feld*. Wo er landet, bleibt ein *Block* stehen.",
-        "Räume alle Bälle ab, bevor die Zeit abläuft! Jeder Sprung: 5 Punkte.",
-        "Zu jedem neuen Level gibt es 40 Sekunden dazu; 19 Level warten.",
-    ])
-    _rule_picture(c, 436, 8, dist)
+    _text_lines(c, 16, 28, w["rule_lines_ega"])
+    _rule_picture(c, w, 436, 8, dist)
     return c
 
 
@@ -67,12 +61,12 @@ def _mini_cell(c, x, y, kind, row=2, number=None):
         c.bevel(x + 4, y + 3, x + 29, y + 21, 15, 8, 2)
 
 
-def _rule_picture(c, x, y, dist):
+def _rule_picture(c, w, x, y, dist):
     d = dist[1]
     row = 2
     cells = 4
-    smallfont.draw_text(c, x, y + 14, "vorher", CAPTION)
-    smallfont.draw_text(c, x, y + 58, "nachher", CAPTION)
+    smallfont.draw_text(c, x, y + 14, w["before"], CAPTION)
+    smallfont.draw_text(c, x, y + 58, w["after"], CAPTION)
     bx = x + 50
     for i in range(cells):
         _mini_cell(c, bx + 35 * i, y + 8, "ball" if i == 0 else "empty", row, d)
@@ -87,7 +81,7 @@ def _rule_picture(c, x, y, dist):
         c.set(px, py - 1, 14)
     for k in range(4):
         c.hline(x2 - k, x2 + k, y + 9 - k, 14)
-    smallfont.draw_text(c, (x1 + x2) // 2, y - 8, f"{d} Felder", 15, align="center")
+    smallfont.draw_text(c, (x1 + x2) // 2, y - 8, distance_caption(w, d), 15, align="center")
 
 
 def _keycap(c, x, y, label, bold=False):
@@ -100,35 +94,27 @@ def _keycap(c, x, y, label, bold=False):
     return x + w
 
 
-def title_keys():
+def title_keys(w):
     """titel2.ega: the keys, the mouse, and how to start."""
     c = Canvas(640, 175, 0, EGA_ASPECT)
     c.hline(16, 623, 1, 8)
-    paint.heading(c, "Tasten", 88, 6, 17, GOLD, outline=0, shadow=4, pen=2.4, shadow_off=(2, 1))
-    keys = [
-        (["←", "↑", "↓", "→"], "Rahmen bewegen"),
-        (["Enter"], "Sprung ausführen (das gezeigte Ziel)"),
-        (["Leertaste"], "nächstes Ziel zeigen"),
-        (["s"], "Spiel sichern"),
-        (["l"], "gesichertes Spiel laden"),
-        (["n"], "Level neu beginnen (einmal, ohne Zeitgeschenk)"),
-        (["Esc"], "Spiel beenden"),
-    ]
-    for i, (caps, what) in enumerate(keys):
+    paint.heading(c, w["keys_heading"], 88, 6, 17, GOLD, outline=0, shadow=4, pen=2.4, shadow_off=(2, 1))
+    caps_of = [["←", "↑", "↓", "→"], [w["key_enter"]], [w["key_space"]], ["s"], ["l"], ["n"], ["Esc"]]
+    for i, (caps, what) in enumerate(zip(caps_of, w["keys_ega"], strict=True)):
         y = 32 + 17 * i
         x = 16
         for cap in caps:
             x = _keycap(c, x, y, cap) + 3
         smallfont.draw_text(c, max(x + 6, 108), y + 3, what, TEXT)
-    _mouse_column(c, 420)
+    _mouse_column(c, w, 420)
     c.hline(16, 623, 154, 8)
-    smallfont.draw_text(c, 320, 161, "Eine Taste startet das Spiel  –  Esc beendet Talvoro",
+    smallfont.draw_text(c, 320, 161, w["start_ega"],
                         CAPTION, bold=True, align="center")
     return c
 
 
-def _mouse_column(c, x):
-    paint.heading(c, "Maus", x + 100, 6, 17, GOLD, outline=0, shadow=4, pen=2.4,
+def _mouse_column(c, w, x):
+    paint.heading(c, w["mouse_heading"], x + 100, 6, 17, GOLD, outline=0, shadow=4, pen=2.4,
                   shadow_off=(2, 1))
     # the mouse: a rounded body with two buttons and a cable
     mx, my = x + 8, 40
@@ -141,23 +127,18 @@ def _mouse_column(c, x):
     c.fill(mx + 20, my + 3, mx + 31, my + 13, 9)
     for i in range(12):
         c.set(mx + 17 + (i // 4) % 2, my - 1 - i, 8)
-    lines = [
-        (15, "bewegen:", "Rahmen führen"),
-        (12, "linke Taste:", "springen"),
-        (9, "rechte Taste:", "nächstes Ziel"),
-    ]
-    for i, (colour, what, does) in enumerate(lines):
+    for i, (colour, (what, does)) in enumerate(zip((15, 12, 9), w["mouse_ega"], strict=True)):
         y = 40 + 16 * i
-        w = smallfont.draw_text(c, x + 56, y, what, colour, bold=True)
-        smallfont.draw_text(c, x + 56 + w + 5, y, does, TEXT)
-    smallfont.draw_text(c, x + 56, 94, "Ob mit Maus oder ohne, fragt", 8)
-    smallfont.draw_text(c, x + 56, 105, "das Spiel gleich beim Start.", 8)
+        width = smallfont.draw_text(c, x + 56, y, what, colour, bold=True)
+        smallfont.draw_text(c, x + 56 + width + 5, y, does, TEXT)
+    for i, line in enumerate(w["mouse_note"]):
+        smallfont.draw_text(c, x + 56, 94 + 11 * i, line, 8)
 
 
-def hiscore():
+def hiscore(w):
     """hiscore.ega, the heading of the table, at (186, 91)."""
     c = Canvas(267, 36, 0, EGA_ASPECT)
-    box = paint.heading(c, "Bestenliste", 133, 4, 30, GOLD, outline=0, shadow=4, pen=2.2,
+    box = paint.heading(c, w["hiscore_heading"], 133, 4, 30, GOLD, outline=0, shadow=4, pen=2.2,
                         spacing=2.0, shadow_off=(2, 2), lo=0.15, max_width=250)
     for x in range(4, box[0] - 8):
         c.set(x, 18, 6 if x % 2 else 14)
@@ -178,9 +159,14 @@ def _sign(title, subtitle, ramp, rim):
     return c
 
 
-def game_over():
-    return _sign("Spiel aus", "Schade – das war's.", [0, 4, 4, 12], 12)
+def game_over(w):
+    return _sign(*w["over_ega"], [0, 4, 4, 12], 12)
 
 
-def game_won():
-    return _sign("Geschafft!", "Alle 19 Level gelöst!", [0, 2, 2, 10], 10)
+def game_won(w):
+    return _sign(*w["won_ega"], [0, 2, 2, 10], 10)
+
+
+def distance_caption(w, d):
+    """"2 Felder" under the jump of the rule pictures."""
+    return f"{d} {w['square'] if d == 1 else w['squares']}"

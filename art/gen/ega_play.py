@@ -82,7 +82,7 @@ def _panel_background(c, x1, y1, x2, y2):
     c.vline(x2, y1, y2, 0)
 
 
-def number_panel(distances):
+def number_panel(w, distances):
     """zahlen.ega: each row's jump distance beside the row."""
     c = Canvas(68, 350, 0, EGA_ASPECT)
     _panel_background(c, 2, 0, 67, 349)
@@ -100,12 +100,12 @@ def number_panel(distances):
         c.blit_mask(digit.grown(1), dx - 1 + 1, dy - 1 + 1, lambda _x, _y: dark)
         c.blit_mask(digit, dx, dy, paint.gradient_fn([dark, light, light, 15], dy, dy + digit.height,
                                                      lo=0.3, hi=1.0))
-        caption = "Feld" if d == 1 else "Felder"
+        caption = w["square"] if d == 1 else w["squares"]
         smallfont.draw_text(c, (bx1 + bx2 + 1) // 2, by2 - 11, caption, 7, align="center")
     return c
 
 
-def left_panel():
+def left_panel(w):
     """feld.ega: title, the countdown, the score and the best score."""
     c = Canvas(151, 350, 0, EGA_ASPECT)
     _panel_background(c, 0, 0, 147, 349)
@@ -115,10 +115,10 @@ def left_panel():
                   pen=2.6, shadow_off=(2, 2))
     for i, row in enumerate(range(1, 7)):
         paint.ball(c, 30 + 17 * i, 59, 6.5, 5, ROW_RAMPS[row])
-    _display(c, "Zeit", 50, 100, 99, 117)
-    _display(c, "Punkte", 34, 170, 115, 187)
-    _display(c, "Rekord", 34, 240, 116, 258)
-    _key_hints(c)
+    _display(c, w["time"], 50, 100, 99, 117)
+    _display(c, w["score"], 34, 170, 115, 187)
+    _display(c, w["best"], 34, 240, 116, 258)
+    _key_hints(c, w["panel_keys_ega"])
     return c
 
 
@@ -130,11 +130,10 @@ def _display(c, label, x1, y1, x2, y2):
                   pen=2.4, shadow_off=(1, 1), lo=0.3)
 
 
-def _key_hints(c):
+def _key_hints(c, words):
     top = 282
     paint.sunken_box(c, 8, top - 6, 139, 341, PANEL_LIGHT, 0)
-    rows = [("s", "sichern"), ("l", "laden"), ("n", "neu beginnen"), ("Esc", "Ende")]
-    for i, (key, what) in enumerate(rows):
+    for i, (key, what) in enumerate(zip(("s", "l", "n", "Esc"), words, strict=True)):
         y = top + 15 * i
         w = smallfont.text_width(key) + 6
         c.fill(14, y - 2, 14 + w, y + 9, 7)

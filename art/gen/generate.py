@@ -1,8 +1,11 @@
 #!/usr/bin/python3
-"""Draws every picture of the game and writes the editable PNG sources,
-art/ega/*.png and art/cga/*.png. Run it after changing the drawing code:
+"""Draws every picture of the game and writes the editable PNG sources:
+art/ega/*.png and art/cga/*.png in German, and the pictures that carry
+words once more for every other language of words/, in art/CODE/ega and
+art/CODE/cga. Run it after changing the drawing code or a word table:
 
-    /usr/bin/python3 art/gen/generate.py
+    /usr/bin/python3 art/gen/generate.py            # everything
+    /usr/bin/python3 art/gen/generate.py ega en     # only EGA, only English
 
 The build never runs this; it converts the committed PNGs.
 """
@@ -16,6 +19,7 @@ import cga_pictures  # noqa: E402
 import ega_pictures  # noqa: E402
 import ega_play  # noqa: E402
 from canvas import CGA_PALETTE, EGA_PALETTE  # noqa: E402
+import words  # noqa: E402
 
 ART = os.path.dirname(HERE)
 ROOT = os.path.dirname(ART)
@@ -42,41 +46,72 @@ def row_distances():
     return values
 
 
-def ega_set(dist):
-    pics = {
-        "hiscore": ega_pictures.hiscore(),
-        "titel1": ega_pictures.title_rule(dist),
-        "titel2": ega_pictures.title_keys(),
-        "talvoro": ega_pictures.logo(),
-        "feld": ega_play.left_panel(),
-        "zahlen": ega_play.number_panel(dist),
-        "block": ega_play.block(),
-        "gameover": ega_pictures.game_over(),
-        "well": ega_pictures.game_won(),
+# The pictures that carry words, drawn from a word table w; the others
+# are the same in every language.
+def ega_worded(w, dist):
+    return {
+        "hiscore": lambda: ega_pictures.hiscore(w),
+        "titel1": lambda: ega_pictures.title_rule(w, dist),
+        "titel2": lambda: ega_pictures.title_keys(w),
+        "feld": lambda: ega_play.left_panel(w),
+        "zahlen": lambda: ega_play.number_panel(w, dist),
+        "gameover": lambda: ega_pictures.game_over(w),
+        "well": lambda: ega_pictures.game_won(w),
     }
+
+
+def ega_plain(dist):
+    pics = {"talvoro": ega_pictures.logo, "block": ega_play.block}
     for row in range(1, 7):
-        pics[f"ball{row}"] = ega_play.ball(row, dist[row - 1])
+        pics[f"ball{row}"] = lambda row=row: ega_play.ball(row, dist[row - 1])
     return pics
 
 
-def cga_set(dist):
+def cga_worded(w, dist):
     return {
-        "hiscore": cga_pictures.hiscore(),
-        "titel": cga_pictures.title(dist),
-        "feld": cga_pictures.left_panel(),
-        "zahlen": cga_pictures.number_panel(dist),
-        "block": cga_pictures.block(),
-        "ball": cga_pictures.ball(),
-        "gameover": cga_pictures.game_over(),
-        "well": cga_pictures.game_won(),
+        "hiscore": lambda: cga_pictures.hiscore(w),
+        "titel": lambda: cga_pictures.title(w, dist),
+        "feld": lambda: cga_pictures.left_panel(w),
+        "gameover": lambda: cga_pictures.game_over(w),
+        "well": lambda: cga_pictures.game_won(w),
     }
 
 
-def write_set(kind, pics, sizes, palette):
-    folder = os.path.join(ART, kind)
+def cga_plain(dist):
+    return {
+        "zahlen": lambda: cga_pictures.number_panel(dist),
+        "block": cga_pictures.block,
+        "ball": cga_pictures.ball,
+    }
+
+
+KINDS = {
+    "ega": (ega_worded, ega_plain, EGA_SIZES, EGA_PALETTE),
+    "cga": (cga_worded, cga_plain, CGA_SIZES, CGA_PALETTE),
+}
+
+
+def pictures(kind, code, dist):
+    """Name -> drawing function of every picture `code` has of its own."""
+    worded, plain, _, _ = KINDS[kind]
+    pics = worded(words.table(code), dist)
+    if code == words.HOME:
+        pics.update(plain(dist))
+    return pics
+
+
+def folder_of(kind, code):
+    return os.path.join(ART, kind) if code == words.HOME else os.path.join(ART, code, kind)
+
+
+def write_set(kind, code, dist):
+    _, _, sizes, palette = KINDS[kind]
+    pics = pictures(kind, code, dist)
+    folder = folder_of(kind, code)
     os.makedirs(folder, exist_ok=True)
-    for name, (w, h) in sizes.items():
-        canvas = pics[name]
+    for name, draw in pics.items():
+        w, h = sizes[name]
+        canvas = draw()
         if (canvas.width, canvas.height) != (w, h):
             raise SystemExit(f"{kind}/{name}: drawn {canvas.width}x{canvas.height}, needs {w}x{h}")
         canvas.to_image(palette).save(os.path.join(folder, name + ".png"), optimize=False)
@@ -85,10 +120,11 @@ def write_set(kind, pics, sizes, palette):
 def main():
     dist = row_distances()
     only = set(sys.argv[1:])
-    if not only or "ega" in only:
-        write_set("ega", ega_set(dist), EGA_SIZES, EGA_PALETTE)
-    if not only or "cga" in only:
-        write_set("cga", cga_set(dist), CGA_SIZES, CGA_PALETTE)
+    kinds = [k for k in KINDS if k in only] or list(KINDS)
+    codes = [c for c in words.codes() if c in only] or words.codes()
+    for kind in kinds:
+        for code in codes:
+            write_set(kind, code, dist)
 
 
 if __name__ == "__main__":

@@ -4,5 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 enum class Language : uint8_t { German, English };
+
+// The two-letter code ("de", "en") of the command line and the page, and
+// the language a code names (none for any other code).
+std::string_view LanguageCode(Language language);
+std::optional<Language> LanguageFromCode(std::string_view code);

@@ -19,6 +19,8 @@ struct PlatformOptions {
     int scale = 0;                   // initial window scale, 0 = automatic
     bool fullscreen = false;
     bool mute = false;
+    std::string language;            // --lang: "de", "en"; empty: the locale decides
+                                     // (main puts the outcome here for the backend)
 };
 
 class Backend {

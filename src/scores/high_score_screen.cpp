@@ -2,6 +2,7 @@
 
 #include "base/run_error.h"
 #include "game/game_state.h"
+#include "game/texts.h"
 #include "platform/platform.h"
 #include "scores/high_score_file.h"
 #include "scores/name_entry.h"
@@ -55,7 +56,7 @@ void DrawTable(const TableLayout& t)
     if (gs.gameOver == 1 && static_cast<int32_t>(gs.score) < gs.hiScore[HighScoreCount]) {
         PointsToText(gs.score);
         SetColor(t.yourColour);
-        OutTextXY(t.at.nameX, t.yourY, "Your Score : " + gs.numberText);
+        OutTextXY(t.at.nameX, t.yourY, std::string(Words().yourScore) + gs.numberText);
     }
 }
 

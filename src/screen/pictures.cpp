@@ -64,12 +64,22 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b)
     return true;
 }
 
+// English pictures lie in the folder "en" beside the German ones; a
+// picture without words has one file for all languages.
+std::optional<std::string> FindPictureData(std::string_view file)
+{
+    if (gs.language != Language::German)
+        if (auto own = FindDataFile(std::string(LanguageCode(gs.language)) + "/" + std::string(file)))
+            return own;
+    return FindDataFile(file);
+}
+
 void LoadPicture(const PictureFileRow& row)
 {
     Picture& pic = *row.slot;
     pic.block.assign(ImageSize(row.x1, row.y1, row.x2, row.y2), 0);
     pic.held = false;
-    const auto path = FindDataFile(row.file);
+    const auto path = FindPictureData(row.file);
     size_t got = 0;
     const FileRead read = path ? ReadFileStart(*path, pic.block, got) : FileRead::Missing;
     if (read == FileRead::Missing || read == FileRead::NotOpened) {

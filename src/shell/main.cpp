@@ -5,9 +5,9 @@
 #include <new>
 
 #include "base/run_error.h"
-#include "platform/platform_core.h"
 #include "game/game_state.h"
 #include "platform/platform.h"
+#include "platform/platform_core.h"
 #include "shell/options.h"
 #include "shell/set_choice.h"
 #include "shell/startup.h"
@@ -50,16 +50,19 @@ int main(int argc, char** argv)
     std::signal(SIGXFSZ, SIG_IGN);
     PlatformOptions options;
     std::string error;
-    switch (ParseOptions(argc, argv, options, error)) {
+    const OptionsResult parsed = ParseOptions(argc, argv, options, error);
+    gs.language = ChosenLanguage(options);
+    options.language = LanguageCode(gs.language);   // the backend's own words follow
+    switch (parsed) {
     case OptionsResult::Help:
-        std::fputs(UsageText(), stdout);
+        std::fputs(UsageText(gs.language), stdout);
         std::fputs(SetUsageText(gs.language), stdout);
         return 0;
     case OptionsResult::Version:
         std::printf("talvoro %s\n", TALVORO_VERSION);
         return 0;
     case OptionsResult::Error:
-        std::fprintf(stderr, "talvoro: %s\n%s", error.c_str(), UsageText());
+        std::fprintf(stderr, "talvoro: %s\n%s", error.c_str(), UsageText(gs.language));
         return ExitUsage;
     case OptionsResult::Run:
         break;

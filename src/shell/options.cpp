@@ -4,32 +4,65 @@
 #include <string_view>
 
 #include "platform/script.h"
+#include "shell/language_choice.h"
 #include "shell/set_choice.h"
 
-const char* UsageText()
+namespace {
+
+const char* const GermanUsage =
+    "Aufruf: talvoro [Optionen]\n"
+    "Ohne Optionen startet das Spiel in einem Fenster.\n"
+    "\n"
+    "  --lang de|en        Sprache (sonst gilt die Spracheinstellung des Systems)\n"
+    "  --headless          ohne Fenster und Ton, mit virtueller Uhr (braucht --input)\n"
+    "  --input DATEI       ein Skript mit zeitlich festgelegten Eingaben abspielen\n"
+    "  --trace DATEI       eine Zeile je Ereignis schreiben (Töne, Tasten, Seiten, Modi, Ende)\n"
+    "  --snapshots ORDNER  wohin die snap-Zeilen des Skripts PNG-Dateien schreiben (sonst .)\n"
+    "  --clock HH:MM:SS    Uhrzeit, mit der die virtuelle Uhr beginnt (sonst 12:00:00)\n"
+    "  --record DATEI      die Eingaben des Spielers als Skript für --input aufzeichnen\n"
+    "  --wav DATEI         was der Lautsprecher spielt, als 16-Bit-Mono-WAV schreiben\n"
+    "  --scale N           Fenstergröße, N mal 640 x 480\n"
+    "  --fullscreen        im Vollbild starten (Alt+Enter schaltet um)\n"
+    "  --mute              den Takt der Töne halten, aber nichts hören lassen\n"
+    "  --version           die Version ausgeben\n"
+    "  --help              diesen Text ausgeben\n"
+    "\n"
+    "Skriptzeilen: \"T key K\", \"T mouse move DX DY\", \"T mouse press|release left|right\",\n"
+    "\"T snap NAME\", \"T close\"; T in ms seit dem Start; '#' beginnt einen Kommentar.\n";
+
+const char* const EnglishUsage =
+    "Usage: talvoro [options]\n"
+    "Without options, starts the game in a window.\n"
+    "\n"
+    "  --lang de|en        language (else the system's language setting decides)\n"
+    "  --headless          run without window or sound, on a virtual clock (needs --input)\n"
+    "  --input FILE        play a script of timed input\n"
+    "  --trace FILE        write one line per event (tones, keys, pages, modes, exit)\n"
+    "  --snapshots DIR     where the script's snap lines write PNG files (default .)\n"
+    "  --clock HH:MM:SS    time of day at which the virtual clock starts (default 12:00:00)\n"
+    "  --record FILE       write the player's input as a script that --input replays\n"
+    "  --wav FILE          write what the speaker plays as a 16-bit mono WAV file\n"
+    "  --scale N           window size, N times 640 x 480\n"
+    "  --fullscreen        start in fullscreen (Alt+Enter toggles)\n"
+    "  --mute              keep the sound's timing, make no sound\n"
+    "  --version           print the version\n"
+    "  --help              print this text\n"
+    "\n"
+    "Script lines: \"T key K\", \"T mouse move DX DY\", \"T mouse press|release left|right\",\n"
+    "\"T snap NAME\", \"T close\"; T in ms since start; '#' starts a comment.\n";
+
+}  // namespace
+
+const char* UsageText(Language language) { return language == Language::English ? EnglishUsage : GermanUsage; }
+
+Language ChosenLanguage(const PlatformOptions& options)
 {
-    return "Usage: talvoro [options]\n"
-           "Without options, starts the game in a window.\n"
-           "\n"
-           "  --headless          run without window or sound, on a virtual clock (needs --input)\n"
-           "  --input FILE        play a script of timed input\n"
-           "  --trace FILE        write one line per event (tones, keys, pages, modes, exit)\n"
-           "  --snapshots DIR     where the script's snap lines write PNG files (default .)\n"
-           "  --clock HH:MM:SS    time of day at which the virtual clock starts (default 12:00:00)\n"
-           "  --record FILE       write the player's input as a script that --input replays\n"
-           "  --wav FILE          write what the speaker plays as a 16-bit mono WAV file\n"
-           "  --scale N           window size, N times 640 x 480\n"
-           "  --fullscreen        start in fullscreen (Alt+Enter toggles)\n"
-           "  --mute              keep the sound's timing, make no sound\n"
-           "  --version           print the version\n"
-           "  --help              print this text\n"
-           "\n"
-           "Script lines: \"T key K\", \"T mouse move DX DY\", \"T mouse press|release left|right\",\n"
-           "\"T snap NAME\", \"T close\"; T in ms since start; '#' starts a comment.\n";
+    return LanguageFromCode(options.language).value_or(LanguageOfLocale(LocaleOfEnvironment()));
 }
 
 OptionsResult ParseOptions(int argc, char** argv, PlatformOptions& options, std::string& error)
 {
+    bool help = false;   // answered after the rest, which may set the language
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         auto value = [&](std::string& into) {
@@ -46,8 +79,10 @@ OptionsResult ParseOptions(int argc, char** argv, PlatformOptions& options, std:
                 return OptionsResult::Error;
             continue;
         }
-        if (arg == "--help" || arg == "-h")
-            return OptionsResult::Help;
+        if (arg == "--help" || arg == "-h") {
+            help = true;
+            continue;
+        }
         if (arg == "--version")
             return OptionsResult::Version;
         if (arg == "--headless") {
@@ -71,6 +106,13 @@ OptionsResult ParseOptions(int argc, char** argv, PlatformOptions& options, std:
         } else if (arg == "--wav") {
             if (!value(options.wavFile))
                 return OptionsResult::Error;
+        } else if (arg == "--lang") {
+            if (!value(options.language))
+                return OptionsResult::Error;
+            if (!LanguageFromCode(options.language)) {
+                error = "--lang takes de or en";
+                return OptionsResult::Error;
+            }
         } else if (arg == "--clock") {
             if (!value(text))
                 return OptionsResult::Error;
@@ -92,5 +134,5 @@ OptionsResult ParseOptions(int argc, char** argv, PlatformOptions& options, std:
             return OptionsResult::Error;
         }
     }
-    return OptionsResult::Run;
+    return help ? OptionsResult::Help : OptionsResult::Run;
 }

@@ -4,9 +4,12 @@
 
 #include <string>
 
+#include "game/language.h"
 #include "platform/backend.h"
 
 enum class OptionsResult { Run, Help, Version, Error };
 
 OptionsResult ParseOptions(int argc, char** argv, PlatformOptions& options, std::string& error);
-const char* UsageText();
+const char* UsageText(Language language);
+// The language of the run: --lang, else the locale (language_choice.h).
+Language ChosenLanguage(const PlatformOptions& options);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/game_state.h"
+#include "game/texts.h"
 #include "platform/platform.h"
 #include "screen/graph.h"
 #include "shell/main_loop.h"
@@ -35,10 +36,11 @@ void AskConfiguration()
 {
     HideTextCursor();
     TextClear();
-    DialogLine("               TALVORO ", true);
-    DialogLine(" Bitte w\x84hlen Sie ihre Konfiguration:", true);
-    DialogLine(" (1) CGA-Grafikkarte ( 320 x 200,  4 Farben )", false);
-    DialogLine(" (2) EGA-Grafikkarte ( 640 x 350, 16 Farben )", true);
+    const auto& lines = Words().dialog;
+    DialogLine(lines[0], true);
+    DialogLine(lines[1], true);
+    DialogLine(lines[2], false);
+    DialogLine(lines[3], true);
     if (ReadOneOrTwo() == '1') {
         gs.graphDriver = DriverCga;
         gs.graphMode = 1;
@@ -46,8 +48,8 @@ void AskConfiguration()
         gs.graphDriver = DriverEga;
         gs.graphMode = 1;
     }
-    DialogLine(" (1) Microsoft kompatible Maus und Tastatur ", false);
-    DialogLine(" (2) nur Tastatur ", true);
+    DialogLine(lines[4], false);
+    DialogLine(lines[5], true);
     gs.mouseEnabled = ReadOneOrTwo() == '1' ? 1 : 0;
     OpenGraph(gs.graphDriver, gs.graphMode);
 }

@@ -82,7 +82,7 @@ void GameScript::TapMove(int col, int row, int toCol, int toRow, int targetsBefo
     row_ = row;
 }
 
-int GameScript::PlayLevel(int16_t board[7][7])
+int GameScript::PlayLevel(int16_t board[7][7], const char* snapAfterFirstJump)
 {
     const Analysis analysis = AnalyseBoard(board);
     if (!analysis.solvable)
@@ -118,19 +118,23 @@ int GameScript::PlayLevel(int16_t board[7][7])
             if (targetCol[slot] != 0)
                 NextTarget();
         Confirm();
+        if (snapAfterFirstJump) {
+            Snap(snapAfterFirstJump, JumpMs);
+            snapAfterFirstJump = nullptr;
+        }
         board[move.col][move.row] = 0;
         board[move.toCol][move.toRow] = 9;
     }
     return static_cast<int>(analysis.solution.size());
 }
 
-int GameScript::PlayAllLevels()
+int GameScript::PlayAllLevels(const char* snapAfterFirstJump)
 {
     int moves = 0;
     for (int level = 1; level <= 19; ++level) {
         int16_t board[7][7] = {};
         ReadBoardFile("Level." + std::to_string(level), board);
-        moves += PlayLevel(board);
+        moves += PlayLevel(board, level == 1 ? snapAfterFirstJump : nullptr);
         PauseForFanfare();   // the next level comes with a fanfare
     }
     return moves;

@@ -9,7 +9,10 @@
 // ended from the touch key pad and a name typed on the phone's keyboard,
 // the ABC key standing out only while the name is wanted;
 // the pointer captured in mouse mode; Alt+Enter for fullscreen; a burst of
-// keys read as fast as their clicks allow.
+// keys read as fast as their clicks allow; the languages: an English
+// browser gets the page and the game in English, no German word on the
+// page, ?lang=de and the switch give German, kept across a reload (the
+// other cases run with ?lang=de).
 // Prints the measurements.
 //   node browser_test.js NATIVE_BINARY DATA_DIR PAGE_DIR WORK_DIR
 'use strict';
@@ -30,15 +33,15 @@ const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 // Runs the scripts one after the other in one folder (the later ones find
 // the files the earlier ones wrote) and reads the snapshots and the first
 // script's trace.
-function nativeSnapshots(name, scripts, table, args = []) {
+function nativeSnapshots(name, scripts, table, options = ['--lang', 'de']) {
   const dir = path.join(workDir, 'native-' + name);
   fs.mkdirSync(dir, { recursive: true });
-  for (const file of fs.readdirSync(dataDir)) fs.copyFileSync(path.join(dataDir, file), path.join(dir, file));
+  fs.cpSync(dataDir, dir, { recursive: true });
   if (table) fs.writeFileSync(path.join(dir, 'HISCORE.DAT'), table);
   for (const [n, script] of scripts.entries()) {
     fs.writeFileSync(path.join(dir, 'input.txt'), script);
     try {
-      execFileSync(nativeBinary, ['--headless', '--input', 'input.txt', '--snapshots', '.', '--trace', `trace${n}.txt`, ...args],
+      execFileSync(nativeBinary, ['--headless', '--input', 'input.txt', '--snapshots', '.', '--trace', `trace${n}.txt`, ...options],
                    { cwd: dir, stdio: 'pipe' });
     } catch (error) { /* the script ends the program by running out: exit 3 */ }
   }
@@ -326,11 +329,11 @@ async function touch(browser, url, native) {
 // game is kept apart from the shipped set's.
 async function puzzleSet(browser, url) {
   const native = nativeSnapshots('puzzles', ['100 key 2\n200 key 2\n1500 key x\n3000 snap board\n3500 key esc\n5500 key esc\n'],
-                                 null, ['--puzzles', '4711']);
+                                 null, ['--puzzles', '4711', '--lang', 'en']);
   const context = await browser.createIncognitoBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 1280, height: 800 });
-  await page.goto(url + '?puzzles=4711&lang=en');
+  await page.goto(url + '&puzzles=4711&lang=en');
   await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 10000 });
   await press(page, '2', '2');
   await sleep(1200);
@@ -385,6 +388,81 @@ async function mouse(browser, url, native) {
   await context.close();
 }
 
+// --- The languages ----------------------------------------------------------
+
+const GermanWords = new Set(fs.readFileSync(path.join(__dirname, '../german_words.txt'), 'utf8')
+  .split('\n').filter(line => line && !line.startsWith('#')));
+
+function germanWordIn(text) {
+  for (const word of text.split(/[^A-Za-zÄÖÜäöüß]+/))
+    if (GermanWords.has(word.toLowerCase()) || /[äöüÄÖÜß]/.test(word)) return word;
+  return null;
+}
+
+// The page speaks `code`: its language, and every word it shows outside
+// the canvas (the title, the visible text, the buttons' labels).
+async function expectPageLanguage(page, code, when) {
+  const shown = await page.evaluate(() => ({
+    lang: document.documentElement.lang,
+    text: [document.title, document.body.innerText,
+           ...Array.from(document.querySelectorAll('[aria-label], [title]'),
+                         e => (e.getAttribute('aria-label') || '') + ' ' + (e.title || ''))].join('\n'),
+    fullscreen: document.getElementById('fullscreen').textContent,
+  }));
+  if (shown.lang !== code) throw new Error(`${when}: the page's language is ${shown.lang}, not ${code}`);
+  const german = germanWordIn(shown.text);
+  if (code === 'en' && german) throw new Error(`${when}: the English page shows the German word "${german}"`);
+  if (code === 'de' && (!german || shown.fullscreen !== 'Vollbild')) throw new Error(`${when}: the page is not German`);
+}
+
+async function opened(page, url) {
+  await page.goto(url);
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 10000 });
+}
+
+async function languages(browser, url) {
+  const english = nativeSnapshots('english', [
+    '50 snap dialog\n100 key 2\n200 key 2\n1000 snap title\n1500 key x\n3000 snap play\n3100 key esc\n6000 key esc\n'],
+  null, ['--lang', 'en']);
+  const german = nativeSnapshots('german', ['50 snap dialog\n100 key esc\n'], null);
+  const context = await browser.createIncognitoBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(navigator, 'languages', { get: () => ['en-GB', 'en'] });
+    Object.defineProperty(navigator, 'language', { get: () => 'en-GB' });
+  });
+  await page.setViewport({ width: 1280, height: 800 });
+  await opened(page, url);
+  await expectPageLanguage(page, 'en', 'an English browser');
+  await expectScreen(page, english.dialog, 'the English dialog');
+  await press(page, '2', '2');
+  await expectScreen(page, english.title, 'the English title');
+  await press(page, 'x');
+  await expectScreen(page, english.play, 'the English play screen', Countdown);
+  await expectPageLanguage(page, 'en', 'an English game');
+  await page.screenshot({ path: path.join(workDir, 'english.png') });
+
+  await opened(page, url + '&lang=de');
+  await expectPageLanguage(page, 'de', '?lang=de');
+  await expectScreen(page, german.dialog, 'the German dialog of ?lang=de');
+
+  // The switch: the page at once, the game from its next start, both kept.
+  await opened(page, url);
+  await expectPageLanguage(page, 'en', 'an English browser again');
+  await page.click('#language button[data-lang="de"]');
+  await expectPageLanguage(page, 'de', 'the switch to German');
+  await page.reload();
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 10000 });
+  await expectPageLanguage(page, 'de', 'a reload after the switch');
+  await expectScreen(page, german.dialog, 'the German dialog after the switch and a reload');
+  await page.click('#language button[data-lang="en"]');
+  await page.reload();
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 10000 });
+  await expectPageLanguage(page, 'en', 'a reload after the switch back');
+  await expectScreen(page, english.dialog, 'the English dialog after the switch back');
+  await context.close();
+}
+
 // A burst typed while play waits: 20 arrows 20 ms apart, then Esc. Keys
 // that come during an arrow's 30 ms click wait in the buffer; each must be
 // acted on (its sound begun) within a frame of the later of its coming and
@@ -433,10 +511,12 @@ async function burst(browser, url) {
   const browser = await launch(workDir);
   let failed = 0;
   for (const [name, test] of [['play, save, reload', playSaveReload], ['touch key pad', touch], ['mouse mode', mouse],
-                              ['a burst of keys', burst], ['puzzle set', puzzleSet]]) {
+                              ['a burst of keys', burst], ['puzzle set', puzzleSet], ['languages', languages]]) {
     const started = Date.now();
     try {
-      await test(browser, url, native);
+      // The German game, whatever the browser's language, for the cases
+      // that compare it with the native program's German screens.
+      await test(browser, test === languages || test === puzzleSet ? url : url + '&lang=de', native);
       console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
     } catch (error) {
       failed++;

@@ -4,6 +4,8 @@
 // program and the Node build can each play them: e2e_scripts OUTDIR.
 // Every script gets a snapshot every few seconds of play, and a script
 // that needs a high-score table at its start gets NAME.HISCORE.DAT beside it.
+// The screens script (every screen once, named snapshots) comes in German
+// and in English: NAME.args holds the options a script is played with.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -11,6 +13,7 @@
 #include <string>
 
 #include "e2e/game_script.h"
+#include "e2e/screens_script.h"
 #include "play/level_file.h"
 
 namespace {
@@ -89,6 +92,12 @@ int main(int argc, char** argv)
     Write(out / "full_ega.txt", WithSnapshots(FullGame("2", false)));
     Write(out / "full_cga.txt", WithSnapshots(FullGame("1", true)));
     Write(out / "mouse_level.txt", WithSnapshots(MouseLevel()));
+    for (const bool cga : {false, true}) {
+        const std::string name = std::string("screens_") + (cga ? "cga" : "ega");
+        Write(out / (name + ".txt"), ScreensScript(cga));
+        Write(out / (name + "_en.txt"), ScreensScript(cga));
+        Write(out / (name + "_en.args"), "--lang en\n");
+    }
     std::string table = "4321\r\n";
     for (int k = 1; k <= 9; ++k)
         table += std::to_string(5 * k) + "\r\n";

@@ -104,14 +104,16 @@ async function differences(page, png) {
   }, png.width, png.height, Buffer.from(png.rgb).toString('base64'), Countdown);
 }
 
-// The native program after the same input, taps as script lines.
+// The native program after the same input, taps as script lines, in
+// German as the pages of these cases (?lang=de).
 function nativeShot(script) {
   const dir = path.join(workDir, 'native');
   fs.mkdirSync(dir, { recursive: true });
-  for (const file of fs.readdirSync(path.join(buildDir, 'data'))) fs.copyFileSync(path.join(buildDir, 'data', file), path.join(dir, file));
+  fs.cpSync(path.join(buildDir, 'data'), dir, { recursive: true });
   fs.writeFileSync(path.join(dir, 'input.txt'), script);
   try {
-    execFileSync(path.join(buildDir, 'talvoro'), ['--headless', '--input', 'input.txt', '--snapshots', '.'], { cwd: dir, stdio: 'pipe' });
+    execFileSync(path.join(buildDir, 'talvoro'), ['--headless', '--input', 'input.txt', '--snapshots', '.', '--lang', 'de'],
+                 { cwd: dir, stdio: 'pipe' });
   } catch (error) { /* the script runs out: exit 3 */ }
   return readPng(fs.readFileSync(path.join(dir, 'shot.png')));
 }
@@ -272,9 +274,9 @@ async function offline(context, first) {
   const browser = await launch(workDir);
   let failed = 0;
   const cases = [
-    ['taps in portrait, level 1 by taps', c => portraitTaps(c, first.url).then(p => p.close())],
+    ['taps in portrait, level 1 by taps', c => portraitTaps(c, first.url + '?lang=de').then(p => p.close())],
     ['landscape', c => landscape(c, first.url)],
-    ['a controller', c => controller(c, first.url)],
+    ['a controller', c => controller(c, first.url + '?lang=de')],
     ['manifest and size', () => manifest(first.url)],
     ['offline and a new version', c => offline(c, first)],
   ];

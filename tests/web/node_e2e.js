@@ -1,4 +1,5 @@
-// Plays every end-to-end script of the native suite through the native
+// Plays every end-to-end script of the native suite (each with the options
+// of its NAME.args, else in German whatever the locale) through the native
 // program and through the Node build, and requires the same exit code,
 // the same trace, the same snapshots (pixel for pixel), the same sound
 // (the --wav file, sample for sample) and the same files from both.
@@ -18,10 +19,12 @@ execFileSync(scriptsTool, [scriptsDir], { cwd: dataDir });
 function run(kind, name) {
   const dir = path.join(workDir, name, kind);
   fs.mkdirSync(dir, { recursive: true });
-  for (const file of fs.readdirSync(dataDir)) fs.copyFileSync(path.join(dataDir, file), path.join(dir, file));
+  fs.cpSync(dataDir, dir, { recursive: true });
   const table = path.join(scriptsDir, name + '.HISCORE.DAT');
   if (fs.existsSync(table)) fs.copyFileSync(table, path.join(dir, 'HISCORE.DAT'));
-  const args = ['--headless', '--input', path.join(scriptsDir, name + '.txt'), '--trace', 'trace.txt', '--snapshots', '.', '--wav', 'sound.wav'];
+  const extra = path.join(scriptsDir, name + '.args');
+  const args = ['--headless', '--input', path.join(scriptsDir, name + '.txt'), '--trace', 'trace.txt', '--snapshots', '.', '--wav', 'sound.wav',
+    ...(fs.existsSync(extra) ? fs.readFileSync(extra, 'utf8').split(/\s+/).filter(Boolean) : ['--lang', 'de'])];
   const [program, programArgs] = kind === 'native' ? [nativeBinary, args] : [process.execPath, ['--no-experimental-fetch', nodeBuild, ...args]];
   return new Promise(resolve => {
     execFile(program, programArgs, { cwd: dir, maxBuffer: 1 << 24 }, error => resolve({ dir, code: error ? error.code : 0 }));

@@ -42,6 +42,7 @@ public:
         // script's times do not depend on how long the window took.
         StartClock(options_.clockMs);
         waiter_.Attach(video_.Window());
+        title_.SetWords(options_.language == "en" ? EnglishTitleWords : GermanTitleWords);
         title_.Attach(video_.Window());
         SDL_StartTextInput();
         audio_.Open(options_.mute, options_.wavFile);
@@ -172,7 +173,8 @@ private:
         }
         if (ctrl && key.sym == SDLK_F5) {
             const std::string name = PlatformScreenshot();
-            title_.ShowNotice(name.empty() ? "the screenshot could not be saved" : "saved " + name, NowUs());
+            const TitleWords& words = title_.Words();
+            title_.ShowNotice(name.empty() ? words.notSaved : words.saved + name, NowUs());
             return;
         }
         if (ctrl && key.sym == SDLK_F10) {

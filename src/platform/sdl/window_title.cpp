@@ -1,5 +1,9 @@
 #include "platform/sdl/window_title.h"
 
+const TitleWords GermanTitleWords = {" - Strg+F10 gibt die Maus frei", "gesichert: ",
+                                     "das Bildschirmfoto lie\xc3\x9f sich nicht sichern"};
+const TitleWords EnglishTitleWords = {" - Ctrl+F10 releases the mouse", "saved ", "the screenshot could not be saved"};
+
 void WindowTitle::Attach(SDL_Window* window)
 {
     window_ = window;
@@ -38,7 +42,7 @@ std::string WindowTitle::Text(int64_t nowUs) const
     if (!notice_.empty() && nowUs < noticeEndUs_)
         return title + " - " + notice_;
     if (captured_)
-        title += " - Ctrl+F10 releases the mouse";
+        title += words_->mouseCaptured;
     return title;
 }
 

@@ -8,9 +8,21 @@
 #include <cstdint>
 #include <string>
 
+// The title's words in each language the game speaks.
+struct TitleWords {
+    const char* mouseCaptured;  // follows the name while the mouse is held
+    const char* saved;          // before a screenshot's name
+    const char* notSaved;
+};
+extern const TitleWords GermanTitleWords;
+extern const TitleWords EnglishTitleWords;
+
 class WindowTitle {
 public:
     static constexpr int64_t NoticeUs = 3000000;
+
+    void SetWords(const TitleWords& words) { words_ = &words; }
+    const TitleWords& Words() const { return *words_; }
 
     void Attach(SDL_Window* window);
     void SetMouseCaptured(bool captured, int64_t nowUs);
@@ -25,6 +37,7 @@ public:
 private:
     void Update(int64_t nowUs);
 
+    const TitleWords* words_ = &GermanTitleWords;
     SDL_Window* window_ = nullptr;
     bool captured_ = false;
     std::string setName_;

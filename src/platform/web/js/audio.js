@@ -64,7 +64,8 @@ Module.talvoro.audio = (function () {
     self.muted = muted;
     if (master) master.gain.value = muted ? 0 : Volume;
     const button = document.getElementById('mute');
-    button.textContent = Module.talvoro.text(muted ? 'soundOff' : 'soundOn');
+    button.dataset.text = muted ? 'soundOff' : 'soundOn';   // kept when the language changes
+    button.textContent = Module.talvoro.text(button.dataset.text);
     button.setAttribute('aria-pressed', String(muted));
   };
   document.getElementById('mute').addEventListener('click', () => self.setMuted(!self.muted));

@@ -1,12 +1,17 @@
 // The page's words in German and English. The language: ?lang=de|en in the
 // address, else the one the player chose before (kept in local storage),
 // else the browser's first language that is German or English, else
-// English. text(key, values) fills {name} places from `values`.
+// English. text(key, values) fills {name} places from `values`. The game
+// gets the language as --lang when it starts; the switch on the page
+// changes the page at once and the game from its next start.
 (function () {
   const self = Module.talvoro;
   const Texts = {
     de: {
       title: 'Talvoro – Puzzle mit springenden Kugeln · 1 oder 2 drücken',
+      description: 'Talvoro, ein Denkspiel mit springenden Kugeln auf einem Brett von 6 × 6 Feldern, im Browser.',
+      screen: 'Der Bildschirm des Spiels',
+      loadingStart: 'Talvoro wird geladen…',
       loading: 'Talvoro wird geladen… {kb} KB',
       downloadFailed: '{file} konnte nicht geladen werden ({why}). Neu laden hilft vielleicht.',
       short: '{got} von {want} Bytes',
@@ -27,6 +32,20 @@
       fullscreen: 'Vollbild',
       soundOn: 'Ton an',
       soundOff: 'Ton aus',
+      hintKeys: '<kbd>1</kbd> oder <kbd>2</kbd> beantwortet die Fragen, nach dem Titel eine beliebige Taste. ' +
+        'Pfeiltasten bewegen, <kbd>Enter</kbd> springt, <kbd>Leertaste</kbd> nächstes Ziel, ' +
+        '<kbd>s</kbd>/<kbd>l</kbd> sichern/laden, <kbd>Esc</kbd> beendet.',
+      hintMouse: ' Mit Maus: ein Klick auf das Bild fängt den Mauszeiger ein, <kbd>Esc</kbd> gibt ihn frei.',
+      hintTaps: '1 oder 2 tippen, nach dem Titel eine beliebige Taste; ABC öffnet die Tastatur für den Namen.',
+      hintName: 'Ein neuer Rekord: ABC tippen und den Namen schreiben, zum Schluss Enter.',
+      keyPad: 'Tastenfeld',
+      up: 'Hoch', left: 'Links', right: 'Rechts', down: 'Runter',
+      space: 'Leertaste', nextTarget: 'nächstes Ziel', jump: 'springen',
+      name: 'Name',
+      languages: 'Sprache',
+      languageDe: 'Deutsch',
+      languageEn: 'Englisch',
+      languageNext: 'Das Spiel spricht ab seinem nächsten Start Deutsch.',
       tapBoard: ' Tippe auf ein Feld, um den Rahmen dorthin zu bringen, auf das helle Ziel, um zu springen.',
       padConnected: 'Controller: Steuerkreuz bewegt, A springt, X oder B nächstes Ziel, Start beendet, L und R sind 1 und 2; beim Namen wählt das Steuerkreuz die Buchstaben.',
       setPuzzles: 'Rätsel {seed}',
@@ -37,6 +56,9 @@
     },
     en: {
       title: 'Talvoro – jumping balls puzzle · press 1 or 2 to start',
+      description: 'Talvoro, a puzzle game of jumping balls on a 6 × 6 board, in the browser.',
+      screen: 'The game\'s screen',
+      loadingStart: 'Loading Talvoro…',
       loading: 'Loading Talvoro… {kb} KB',
       downloadFailed: '{file} could not be loaded ({why}). Reloading the page may help.',
       short: '{got} of {want} bytes',
@@ -57,6 +79,20 @@
       fullscreen: 'Fullscreen',
       soundOn: 'Sound on',
       soundOff: 'Sound off',
+      hintKeys: 'Press <kbd>1</kbd> or <kbd>2</kbd> to answer, any key after the title. ' +
+        'Arrows move, <kbd>Enter</kbd> jumps, <kbd>Space</kbd> next target, ' +
+        '<kbd>s</kbd>/<kbd>l</kbd> save/load, <kbd>Esc</kbd> ends.',
+      hintMouse: ' Mouse mode: click the screen to capture the mouse, <kbd>Esc</kbd> releases it.',
+      hintTaps: 'Tap 1 or 2 to answer, any key after the title; ABC opens the keyboard for your name.',
+      hintName: 'A new high score: tap ABC to type your name, Enter when done.',
+      keyPad: 'Key pad',
+      up: 'Up', left: 'Left', right: 'Right', down: 'Down',
+      space: 'Space', nextTarget: 'next target', jump: 'jump',
+      name: 'Name',
+      languages: 'Language',
+      languageDe: 'German',
+      languageEn: 'English',
+      languageNext: 'The game speaks English from its next start.',
       tapBoard: ' Tap a cell to move the frame there, the highlighted target to jump.',
       padConnected: 'Controller: the d-pad moves, A jumps, X or B next target, Start ends, L and R are 1 and 2; for a name the d-pad picks the letters.',
       setPuzzles: 'puzzles {seed}',
@@ -83,16 +119,47 @@
   }
 
   self.language = chosen();
+  self.gameLanguage = self.language;   // what the game speaks until it starts again
+  Module.arguments = (Module.arguments || []).concat(['--lang', self.language]);
+
   self.text = function (key, values) {
     const text = Texts[self.language][key];
     return text.replace(/\{(\w+)\}/g, (all, name) => values && name in values ? values[name] : all);
   };
-  // Every element with data-text="key" shows that text.
+  // Every element with data-text="key" shows that text, data-html="key"
+  // that text with its <kbd> marks (our own words only), and
+  // data-label="key" has it as its label (and a button as its tooltip).
   self.showTexts = function () {
     document.documentElement.lang = self.language;
     document.title = self.text('title');
+    const description = document.querySelector('meta[name="description"]');
+    if (description) description.content = self.text('description');
     for (const element of document.querySelectorAll('[data-text]'))
       element.textContent = self.text(element.dataset.text);
+    for (const element of document.querySelectorAll('[data-html]'))
+      element.innerHTML = self.text(element.dataset.html);
+    for (const element of document.querySelectorAll('[data-label]')) {
+      element.setAttribute('aria-label', self.text(element.dataset.label));
+      if (element.tagName === 'BUTTON') element.title = self.text(element.dataset.label);
+    }
+    for (const button of document.querySelectorAll('#language button'))
+      button.setAttribute('aria-pressed', String(button.dataset.lang === self.language));
   };
+
+  // The switch: kept for the next visit, and in the address if it names one.
+  self.setLanguage = function (code) {
+    if (!(code in Texts)) return;
+    self.language = code;
+    try { localStorage.setItem(StoreKey, code); } catch (e) { /* kept for this page only */ }
+    const address = new URL(location.href);
+    if (address.searchParams.has('lang')) {
+      address.searchParams.set('lang', code);
+      history.replaceState(history.state, '', address);
+    }
+    self.showTexts();
+    if (self.startedAt) self.status(code !== self.gameLanguage ? self.text('languageNext') : '');
+  };
+  for (const button of document.querySelectorAll('#language button'))
+    button.addEventListener('click', () => self.setLanguage(button.dataset.lang));
   self.showTexts();
 })();
