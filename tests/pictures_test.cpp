@@ -248,7 +248,7 @@ TEST_F(PictureLoadTest, EnglishPicturesComeFromTheirFolder)
     WriteSet(DriverCga);
     fs::create_directory(dir_.Path() / "en");
     const std::vector<uint8_t> english = Pattern(ImageSize(0, 0, 75, 199), 77);
-    WriteFile(dir_.Path() / "en" / "FELD.cga", english);
+    WriteFileBytes(dir_.Path() / "en" / "FELD.cga", english);
     for (const Language language : {Language::German, Language::English}) {
         SCOPED_TRACE(static_cast<int>(language));
         ClearPictures();
