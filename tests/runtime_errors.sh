@@ -14,7 +14,7 @@ failures=0
 check() {
     local name="$1" key="$2" code="$3" part="$4"
     shift 4
-    rm -rf "$work/run" && mkdir "$work/run" && cp "$data"/* "$work/run"/ && cd "$work/run"
+    rm -rf "$work/run" && mkdir "$work/run" && cp -R "$data"/. "$work/run"/ && cd "$work/run"
     "$@"
     printf '10 key %s\n20 key 2\n' "$key" > input.txt
     [ "${START:-0}" = 1 ] && echo "100 key x" >> input.txt

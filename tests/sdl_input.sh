@@ -13,13 +13,17 @@ wait_window() { xdotool search --sync --name '^Talvoro$' | head -n 1; }
 # Waits (at most 20 s) until a line of trace file $1 matches $3 after the
 # last line that matches $2 (from the start when $2 is empty), once $2 has
 # matched ${4:-1} lines: the window writes its trace line by line, so each
-# step waits only as long as the game takes.
+# step waits only as long as the game takes. Then a moment more: the
+# recording replays on the virtual clock, where the game's busy passes
+# cost a millisecond each, so a key typed the instant the game arrives
+# somewhere may land a step earlier or later there; a settled game takes
+# it alike in both.
 await() {
     for _ in $(seq 400); do
         awk -v since="$2" -v want="$3" -v n="${4:-1}" '
             since != "" && $0 ~ since { seen++; hit = 0; next }
             $0 ~ want && (since == "" || seen >= n) { hit = 1 }
-            END { exit !hit }' "$1" 2>/dev/null && return 0
+            END { exit !hit }' "$1" 2>/dev/null && { sleep 0.3; return 0; }
         sleep 0.05
     done
     echo "no '$3' after '$2' in $1" >&2

@@ -8,7 +8,7 @@ game="$(realpath "$1")"
 here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-cp "$2"/* "$work"/
+cp -R "$2"/. "$work"/
 cd "$work"
 printf '300 key 2\n500 key 2\n1500 close\n' > input.txt
 status=0
