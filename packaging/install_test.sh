@@ -8,19 +8,22 @@ build="$1"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 cmake --install "$build" --prefix "$tmp/usr" >/dev/null
-for file in bin/talvoro libexec/talvoro/talvoro share/talvoro/Level.1 share/talvoro/titel1.ega \
+# The command's folder below the prefix: games/ as the package has it, or bin/.
+bindir=$(sed -n 's/^CMAKE_INSTALL_BINDIR:PATH=//p' "$build/CMakeCache.txt")
+bindir=${bindir:-bin}
+for file in $bindir/talvoro libexec/talvoro/talvoro share/talvoro/Level.1 share/talvoro/titel1.ega \
             share/applications/org.talvoro.Talvoro.desktop share/icons/hicolor/48x48/apps/org.talvoro.Talvoro.png \
             share/metainfo/org.talvoro.Talvoro.metainfo.xml share/man/man6/talvoro.6.gz \
             share/man/de/man6/talvoro.6.gz share/talvoro/en/titel1.ega \
             share/doc/talvoro/copyright share/doc/talvoro/changelog.gz; do
     [ -e "$tmp/usr/$file" ] || { echo "not installed: $file"; exit 1; }
 done
-[ -x "$tmp/usr/bin/talvoro" ] || { echo "bin/talvoro is not executable"; exit 1; }
+[ -x "$tmp/usr/$bindir/talvoro" ] || { echo "$bindir/talvoro is not executable"; exit 1; }
 
 export HOME="$tmp/home" XDG_DATA_HOME="$tmp/data"
 # --version and --help go straight to the game and make no folder.
 for option in --version --help; do
-    "$tmp/usr/bin/talvoro" $option | grep -q '^\(talvoro [0-9]\|Usage: talvoro\|Aufruf: talvoro\)' ||
+    "$tmp/usr/$bindir/talvoro" $option | grep -q '^\(talvoro [0-9]\|Usage: talvoro\|Aufruf: talvoro\)' ||
         { echo "talvoro $option printed nothing of the game's"; exit 1; }
 done
 [ ! -e "$XDG_DATA_HOME" ] || { echo "--version or --help made the player's folder"; exit 1; }
@@ -32,7 +35,7 @@ cp "$table" "$tmp/table.before"
 printf 'not a saved game\r\n' > "$XDG_DATA_HOME/talvoro/Savegame.dat"
 printf '100 key 2\n200 key 2\n900 key esc\n' > "$tmp/script.txt"
 # Relative file names are the caller's, though the game runs in its folder.
-(cd "$tmp" && ./usr/bin/talvoro --headless --input script.txt --trace trace.txt)
+(cd "$tmp" && "./usr/$bindir/talvoro" --headless --input script.txt --trace trace.txt)
 grep -q ' exit 0$' "$tmp/trace.txt" || { echo "the game did not end with 0"; exit 1; }
 [ -e "$XDG_DATA_HOME/talvoro/Level.19" ] || { echo "data files not copied"; exit 1; }
 cmp -s "$table" "$tmp/table.before" || { echo "HISCORE.DAT was replaced"; exit 1; }

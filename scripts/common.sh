@@ -6,7 +6,7 @@ BUILD_DIR="${TALVORO_BUILD_DIR:-$TALVORO_ROOT/build}"
 WEB_BUILD_DIR="${TALVORO_WEB_BUILD_DIR:-$TALVORO_ROOT/build-web}"
 
 # Debian packages the build and the tests need.
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev libgtest-dev libxtst-dev)
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config dpkg-dev libsdl2-dev libpng-dev libgtest-dev libxtst-dev)
 TEST_PACKAGES=(xvfb xauth xdotool x11-xserver-utils python3-pil)
 # The fuzz targets need clang and its libFuzzer runtime; the sanitizer build
 # uses g++'s own ASan and UBSan.
@@ -30,13 +30,25 @@ ensure_packages() {
     if [ ${#missing[@]} -gt 0 ]; then
         echo "Installing: ${missing[*]}"
         as_root apt-get update -qq
-        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+            "${missing[@]}" >/dev/null
     fi
 }
 
+# The one native tree serves the game, the tests and the Debian package:
+# Debian's hardening flags, installed below /usr with the command in games/.
 configure() {
-    if [ ! -f "$BUILD_DIR/build.ninja" ]; then
-        cmake -S "$TALVORO_ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    if [ ! -f "$BUILD_DIR/build.ninja" ] || [ "${1:-}" = --again ]; then
+        local launcher=() flags
+        command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+        # dpkg-buildflags maps the source folder out of the debug paths;
+        # -fno-ident: no compiler version in a .comment section.
+        flags="$(cd "$TALVORO_ROOT" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS) \
+$(cd "$TALVORO_ROOT" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS) -fno-ident"
+        cmake -S "$TALVORO_ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DCMAKE_CXX_FLAGS="$flags" \
+            -DCMAKE_EXE_LINKER_FLAGS="$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)" \
+            -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games "${launcher[@]}" >/dev/null
     fi
 }
 

@@ -21,10 +21,13 @@ cmake --build "$ASAN_DIR" -- -j"$(nproc)"
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 cd "$ASAN_DIR"
-# idle_cpu, sound_realtime and the tests labelled "timing" measure real time,
-# which the sanitizers slow down.
-ctest --output-on-failure -j"$(nproc)" -E '^(idle_cpu|sound_realtime)$|^sdl_' -LE timing "$@"
+# Tests labelled timing measure real time, which the sanitizers slow down;
+# the sweeps (thousands of random games, and the ten seeds' puzzle sets)
+# add nothing that the other tests, a whole generated set played through
+# and the fuzzers do not already run under the sanitizers, at many times
+# the cost.
+ctest --output-on-failure -j"$(nproc)" -LE '^(timing|sweep)$' -E '^sdl_|^TenSeeds/' "$@"
 # The window tests again without the leak check: X11, D-Bus and the drivers
 # SDL loads keep memory for the life of the process, out of reach of the
 # unwinder. Every other check stays on.
-ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" ctest --output-on-failure -R '^sdl_' -LE timing "$@"
+ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" ctest --output-on-failure -R '^sdl_' -LE '^timing$' "$@"

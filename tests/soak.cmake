@@ -9,4 +9,4 @@ target_link_libraries(talvoro_soak_tests PRIVATE talvoro_shell talvoro_headless 
 target_compile_definitions(talvoro_soak_tests PRIVATE TALVORO_DATA_DIR="${TALVORO_DATA_DIR}")
 add_dependencies(talvoro_soak_tests talvoro_data)
 # A hung game fails its case here instead of holding up the test run.
-gtest_discover_tests(talvoro_soak_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 150)
+gtest_discover_tests(talvoro_soak_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 150 LABELS sweep)

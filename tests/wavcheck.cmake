@@ -7,7 +7,7 @@ add_test(NAME sound_realtime
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/with_xvfb.sh
           env SDL_AUDIODRIVER=dummy TALVORO_REALTIME_AUDIO=1
           $<TARGET_FILE:talvoro_tests> --gtest_filter=SoundRealTime.*)
-set_tests_properties(sound_realtime PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
+set_tests_properties(sound_realtime PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE LABELS timing)
 
 # The game binary's own title music through --headless --wav.
 add_test(NAME wavcheck_title
