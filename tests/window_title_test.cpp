@@ -39,11 +39,10 @@ TEST(WindowTitle, ShowsANoticeForAFewSecondsThenWhatWasThere)
     EXPECT_EQ(title.Text(end + WindowTitle::NoticeUs), "Talvoro");
 }
 
-}  // namespace
-
 TEST(WindowTitle, NamesTheSetOfLevelsPlayed)
 {
     WindowTitle title;
+    title.SetWords(EnglishTitleWords);
     title.SetSetName("puzzles 4711", 0);
     EXPECT_EQ(title.Text(0), "Talvoro \xE2\x80\x93 puzzles 4711");
     title.SetMouseCaptured(true, 0);
@@ -52,3 +51,5 @@ TEST(WindowTitle, NamesTheSetOfLevelsPlayed)
     title.SetMouseCaptured(false, 0);
     EXPECT_EQ(title.Text(0), "Talvoro");
 }
+
+}  // namespace
