@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "puzzles/puzzle_set.h"
 
@@ -65,14 +66,19 @@ private:
     std::array<bool, PuzzleSetLevels + 1> done_{};
 };
 
-// Lives to the end of the program: the thread may still be making boards
-// when the game ends, and never touches anything torn down before.
-MadeBoards* boards = nullptr;
+// Every maker lives to the end of the program, and stays reachable from
+// here: its thread may still be making boards when the game ends, and
+// never touches anything torn down before.
+std::vector<MadeBoards*>& Makers()
+{
+    static auto* makers = new std::vector<MadeBoards*>;
+    return *makers;
+}
 
 }  // namespace
 
 std::function<void(int level, int16_t board[7][7])> PuzzleBoardMaker(uint64_t seed)
 {
-    boards = new MadeBoards(seed);
-    return [made = boards](int level, int16_t board[7][7]) { made->Get(level, board); };
+    MadeBoards* made = Makers().emplace_back(new MadeBoards(seed));
+    return [made](int level, int16_t board[7][7]) { made->Get(level, board); };
 }
