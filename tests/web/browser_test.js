@@ -334,7 +334,7 @@ async function puzzleSet(browser, url) {
   const page = await context.newPage();
   await page.setViewport({ width: 1280, height: 800 });
   await page.goto(url + '&puzzles=4711&lang=en');
-  await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 10000 });
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.testHooks && Module.talvoro.testHooks.presents > 0, { timeout: 10000 });
   await press(page, '2', '2');
   await sleep(1200);
   await press(page, 'x');
@@ -417,7 +417,7 @@ async function expectPageLanguage(page, code, when) {
 
 async function opened(page, url) {
   await page.goto(url);
-  await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 10000 });
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.testHooks && Module.talvoro.testHooks.presents > 0, { timeout: 10000 });
 }
 
 async function languages(browser, url) {
@@ -452,12 +452,12 @@ async function languages(browser, url) {
   await page.click('#language button[data-lang="de"]');
   await expectPageLanguage(page, 'de', 'the switch to German');
   await page.reload();
-  await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 10000 });
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.testHooks && Module.talvoro.testHooks.presents > 0, { timeout: 10000 });
   await expectPageLanguage(page, 'de', 'a reload after the switch');
   await expectScreen(page, german.dialog, 'the German dialog after the switch and a reload');
   await page.click('#language button[data-lang="en"]');
   await page.reload();
-  await page.waitForFunction(() => Module.talvoro && Module.talvoro.presents > 0, { timeout: 10000 });
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.testHooks && Module.talvoro.testHooks.presents > 0, { timeout: 10000 });
   await expectPageLanguage(page, 'en', 'a reload after the switch back');
   await expectScreen(page, english.dialog, 'the English dialog after the switch back');
   await context.close();
