@@ -56,7 +56,6 @@ struct Core {
     void (*keepTextSoFar)() = nullptr;
     int keysReadInTextEntry = 0;
     BoardWalk boardWalk;
-    bool boardKeyPushed = false;   // the next time read does not sleep: a key waits
     PadKeys padKeys;
     int pollStreak = 0;
     bool timeReadInStreak = false;
@@ -365,10 +364,8 @@ void BoardShown(const BoardView& view)
 {
     if (!core.backend)
         return;
-    if (const auto key = core.boardWalk.Shown(view, Now())) {
+    if (const auto key = core.boardWalk.Shown(view, Now()))
         PlatformPushKey(key->code, key->extended);
-        core.boardKeyPushed = true;
-    }
 }
 
 // --- Speaker and time ---------------------------------------------------------
@@ -413,12 +410,7 @@ void GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& hundr
 {
     ++core.pollStreak;
     core.timeReadInStreak = true;
-    // The countdown reads the time before it looks for a key; a walk's key
-    // came with no input event that would end the backend's sleep.
-    if (core.boardKeyPushed)
-        core.boardKeyPushed = false;
-    else
-        core.backend->IdlePass();
+    core.backend->IdlePass();
     const int64_t ms = (core.backend->ClockAtStart() + Now()) % (24 * 3600 * 1000LL);
     hour = static_cast<uint16_t>(ms / 3600000);
     minute = static_cast<uint16_t>(ms / 60000 % 60);

@@ -31,4 +31,29 @@ async function testHooks(page) {
   return page;
 }
 
-module.exports = { serve, launch, testHooks };
+// Runs each [name, test] case in a fresh incognito context of `browser`
+// (only those whose name holds TALVORO_CASE, when set), says ok or FAIL
+// with a screenshot of a failed case's page in `workDir`; resolves to the
+// number of failures.
+async function runCases(browser, cases, workDir) {
+  const only = process.env.TALVORO_CASE;
+  let failed = 0;
+  for (const [name, test] of cases) {
+    if (only && !name.includes(only)) continue;
+    const started = Date.now();
+    const context = await browser.createIncognitoBrowserContext();
+    try {
+      await test(context);
+      console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+    } catch (error) {
+      failed++;
+      console.log(`FAIL ${name}: ${error.message}`);
+      const pages = await context.pages();
+      if (pages.length) await pages[0].screenshot({ path: path.join(workDir, 'failed-' + name.replace(/\W+/g, '-') + '.png') }).catch(() => {});
+    }
+    await context.close();
+  }
+  return failed;
+}
+
+module.exports = { serve, launch, testHooks, runCases };

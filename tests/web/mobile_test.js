@@ -12,7 +12,7 @@ const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 const { execFileSync } = require('child_process');
-const { serve, launch, testHooks } = require('./chromium');
+const { serve, launch, testHooks, runCases } = require('./chromium');
 const { readPng } = require('./png');
 
 const [buildDir, pageDir, workDir, docsDir] = process.argv.slice(2).map(p => p && path.resolve(p));
@@ -272,7 +272,6 @@ async function offline(context, first) {
   fs.mkdirSync(workDir, { recursive: true });
   const first = await serve(pageDir, 0);
   const browser = await launch(workDir);
-  let failed = 0;
   const cases = [
     ['taps in portrait, level 1 by taps', c => portraitTaps(c, first.url + '?lang=de').then(p => p.close())],
     ['landscape', c => landscape(c, first.url)],
@@ -280,18 +279,7 @@ async function offline(context, first) {
     ['manifest and size', () => manifest(first.url)],
     ['offline and a new version', c => offline(c, first)],
   ];
-  for (const [name, test] of cases) {
-    const started = Date.now();
-    const context = await browser.createIncognitoBrowserContext();
-    try {
-      await test(context);
-      console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
-    } catch (error) {
-      failed++;
-      console.log(`FAIL ${name}: ${error.message}`);
-    }
-    await context.close();
-  }
+  const failed = await runCases(browser, cases, workDir);
   await browser.close();
   first.server.kill();
   console.log('measurements ' + JSON.stringify(results));

@@ -9,9 +9,7 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const { spawn } = require('child_process');
-const puppeteer = require('puppeteer-core');
-const { testHooks } = require('./chromium');
+const { serve, launch, testHooks, runCases } = require('./chromium');
 
 const [pageDir, workDir] = process.argv.slice(2).map(p => path.resolve(p));
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
@@ -319,33 +317,11 @@ const Cases = [
 (async () => {
   fs.rmSync(workDir, { recursive: true, force: true });
   fs.mkdirSync(workDir, { recursive: true });
-  const server = spawn(process.execPath, [path.join(__dirname, '../../scripts/serve_web.js'), pageDir, '0']);
-  url = await new Promise((resolve, reject) => {
-    server.stdout.on('data', data => { const m = /http:\S+/.exec(String(data)); if (m) resolve(m[0]); });
-    server.on('exit', () => reject(new Error('the server did not start')));
-  });
-  const browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium', headless: 'new',
-    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', `--user-data-dir=${fs.mkdtempSync(path.join(workDir, 'profile-'))}`],
-  });
-  const only = process.env.TALVORO_CASE;
-  let failed = 0;
-  for (const [name, test] of Cases) {
-    if (only && !name.includes(only)) continue;
-    const started = Date.now();
-    const context = await browser.createIncognitoBrowserContext();
-    try {
-      await test(context);
-      console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
-    } catch (error) {
-      failed++;
-      console.log(`FAIL ${name}: ${error.message}`);
-      const pages = await context.pages();
-      if (pages.length) await pages[0].screenshot({ path: path.join(workDir, 'failed-' + name.replace(/\W+/g, '-') + '.png') }).catch(() => {});
-    }
-    await context.close();
-  }
+  const served = await serve(pageDir, 0);
+  const server = served.server;
+  url = served.url;
+  const browser = await launch(workDir);
+  const failed = await runCases(browser, Cases, workDir);
   await browser.close();
   server.kill();
   process.exit(failed ? 1 : 0);
