@@ -52,4 +52,27 @@ TEST(WindowTitle, NamesTheSetOfLevelsPlayed)
     EXPECT_EQ(title.Text(0), "Talvoro");
 }
 
+TEST(WindowTitle, SaysTheGameIsPausedAndHowToGoOnInTheGamesLanguage)
+{
+    const struct {
+        const TitleWords* words;
+        bool pressToGoOn;
+        const char* expected;
+    } cases[] = {
+        {&GermanTitleWords, false, "Talvoro - Pause"},
+        {&GermanTitleWords, true, "Talvoro - Pause: zum Weiterspielen eine Taste oder einen Knopf dr\xc3\xbc" "cken"},
+        {&EnglishTitleWords, false, "Talvoro - paused"},
+        {&EnglishTitleWords, true, "Talvoro - paused: press a key or a button to go on"},
+    };
+    for (const auto& c : cases) {
+        WindowTitle title;
+        title.SetWords(*c.words);
+        title.SetMouseCaptured(true, 0);
+        title.SetPaused(true, c.pressToGoOn, 0);
+        EXPECT_EQ(title.Text(0), c.expected) << "the pause, not the mouse's key, while paused";
+        title.SetPaused(false, false, 0);
+        EXPECT_NE(title.Text(0).find("F10"), std::string::npos) << title.Text(0);
+    }
+}
+
 }  // namespace

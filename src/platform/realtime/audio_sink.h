@@ -21,4 +21,7 @@ public:
     virtual void Rest() {}
     // A tone follows: a sink at rest renders again from its next Post.
     virtual void Wake() {}
+    // The program's clock holds while its player is away: the sound stops
+    // where it is and goes on from there when `held` is false again.
+    virtual void Hold(bool /*held*/) {}
 };

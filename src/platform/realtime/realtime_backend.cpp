@@ -26,6 +26,10 @@ int64_t WallClockMs()
     return ((local.tm_hour * 60LL + local.tm_min) * 60 + local.tm_sec) * 1000 + ms;
 }
 
+// How often a held clock looks whether the player is back, besides when
+// input wakes it.
+constexpr int64_t AwayLookUs = 250000;
+
 }  // namespace
 
 void RealtimeBackend::StartClock(std::optional<int64_t> clockMs)
@@ -34,7 +38,7 @@ void RealtimeBackend::StartClock(std::optional<int64_t> clockMs)
     clockAtStart_ = clockMs ? *clockMs : WallClockMs();
 }
 
-int64_t RealtimeBackend::NowUs() const { return SteadyUs() - startUs_; }
+int64_t RealtimeBackend::NowUs() const { return heldSinceUs_.value_or(SteadyUs()) - startUs_ - heldUs_; }
 
 void RealtimeBackend::Settle()
 {
@@ -48,7 +52,24 @@ void RealtimeBackend::Settle()
 void RealtimeBackend::Pump()
 {
     LookForInput();
+    HoldWhileAway();
     Settle();
+}
+
+// Nothing of the game runs while its player is away: the clock stands, the
+// sound with it, and a Delay or the countdown goes on from where it was.
+void RealtimeBackend::HoldWhileAway()
+{
+    if (!PlayerAway())
+        return;
+    heldSinceUs_ = SteadyUs();
+    Audio().Hold(true);
+    PresentIfChanged();
+    while (PlayerAway())
+        SleepForInput(AwayLookUs);
+    heldUs_ += SteadyUs() - *heldSinceUs_;
+    heldSinceUs_.reset();
+    Audio().Hold(false);
 }
 
 void RealtimeBackend::Wait(uint16_t ms)
@@ -78,6 +99,7 @@ void RealtimeBackend::IdlePass()
         return;
     Audio().Rest();
     SleepForInput(PlatformIdleWaitMs(Now(), clockAtStart_, IdleWaitLimitMs()) * 1000);
+    HoldWhileAway();
     Settle();
 }
 

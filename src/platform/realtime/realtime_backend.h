@@ -1,8 +1,9 @@
 // What the window and the page share: the program's clock and the time of
 // day, the Delay loop on the sound clock, the idle pass and the paced
 // present. A backend supplies only its wait for input, its present and its
-// audio sink. The clock is the backend's own (NowUs), so that it can be held
-// one day while the game waits for its player.
+// audio sink. The clock is the backend's own (NowUs): it holds while the
+// player is away, so the countdown, a Delay and the sound wait for them
+// without the game knowing.
 #pragma once
 
 #include <cstdint>
@@ -48,15 +49,22 @@ protected:
     // The longest sleep of an idle pass now.
     virtual int64_t IdleWaitLimitMs() { return timing_.maxIdleWaitMs; }
     virtual AudioSink& Audio() = 0;
+    // The player is away (the window minimised, the page hidden, a
+    // controller gone until the next press): every wait holds the clock
+    // until this is false again.
+    virtual bool PlayerAway() { return false; }
 
 private:
     // The script's due events, the backend's tick and a paced present.
     void Settle();
     void SteerSound(int64_t nowUs);
+    void HoldWhileAway();
 
     RealtimeTiming timing_;
     int64_t startUs_ = 0;
     int64_t clockAtStart_ = 0;
+    int64_t heldUs_ = 0;                   // the clock held so far, in all
+    std::optional<int64_t> heldSinceUs_;   // steady time the hold began
     PresentPacing pacing_;
     bool soundStarted_ = false;
     int soundStarts_ = 0;   // the sink's starts, as last seen

@@ -121,6 +121,20 @@ void SdlAudio::Wake()
     }
 }
 
+// A paused device renders nothing (its thread plays silence without asking
+// the callback), so the speaker's timeline and the --wav file stop with the
+// program's clock.
+void SdlAudio::Hold(bool held)
+{
+    if (!device_)
+        return;
+    SDL_PauseAudioDevice(device_, held ? 1 : 0);
+    if (held)
+        holdStartUs_ = SteadyUs();
+    else
+        restStartUs_ += SteadyUs() - holdStartUs_;
+}
+
 void SdlAudio::Release()
 {
     if (!held_)

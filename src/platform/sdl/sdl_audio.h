@@ -29,6 +29,7 @@ public:
     void Post(int64_t stamp, uint16_t hz) override;
     void Rest() override;
     void Wake() override;
+    void Hold(bool held) override;
 
 private:
     static void Callback(void* self, Uint8* stream, int bytes);
@@ -41,6 +42,7 @@ private:
     bool resting_ = false;
     bool held_ = false;          // the device's lock is ours
     int64_t restStartUs_ = 0;    // steady clock, for the --wav file's silence
+    int64_t holdStartUs_ = 0;    // steady clock: a hold is no silence of the file's
     std::string wavPath_;
     std::mutex wavLock_;
     std::unique_ptr<WavStream> wav_;   // --wav, fed by the callback

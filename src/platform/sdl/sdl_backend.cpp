@@ -38,6 +38,7 @@ public:
         if (!video_.Open(options_.scale, options_.fullscreen))
             return false;
         controllers_.Open();
+        controllers_.unplugged = [this] { SetAway(minimised_, true); };
         // The program's time starts when the window is up, so that a
         // script's times do not depend on how long the window took.
         StartClock(options_.clockMs);
@@ -99,6 +100,69 @@ private:
     }
     int64_t IdleWaitLimitMs() override { return controllers_.Any() ? ControllerLookMs : SdlTiming.maxIdleWaitMs; }
     AudioSink& Audio() override { return audio_; }
+    bool PlayerAway() override { return minimised_ || waitingForPress_; }
+
+    void SetAway(bool minimised, bool waitingForPress)
+    {
+        minimised_ = minimised;
+        waitingForPress_ = waitingForPress;
+        title_.SetPaused(PlayerAway(), waitingForPress_, NowUs());
+    }
+
+    // A controller gone pauses the game until the next press, which is not
+    // the game's: a key, a mouse button or a finger ends the pause when it
+    // is let go, so neither the press nor the text it types reaches the
+    // game; a controller's button when it is pressed (PadPressed).
+    bool TakenByPause(const SDL_Event& event)
+    {
+        if (!waitingForPress_)
+            return false;
+        switch (event.type) {
+        case SDL_KEYUP:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_FINGERUP:
+            SetAway(minimised_, false);
+            return true;
+        case SDL_KEYDOWN:
+        case SDL_TEXTINPUT:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_FINGERDOWN:
+        case SDL_MOUSEMOTION:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    void PadPressed(PadButton button)
+    {
+        if (waitingForPress_)
+            SetAway(minimised_, false);
+        else
+            PlatformPadPress(button);
+    }
+
+    void HandleWindowEvent(const SDL_WindowEvent& window)
+    {
+        switch (window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:   // a second screen: the game goes on
+            if (captured_)
+                SetCapture(false);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            SetAway(true, waitingForPress_);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            SetAway(false, waitingForPress_);
+            break;
+        default:
+            break;
+        }
+        video_.Present();
+    }
 
     // SDL also queues events of its own (a signal, an audio device gone),
     // so it is pumped now and then even when the window system is quiet.
@@ -126,7 +190,7 @@ private:
 
     void Handle(const SDL_Event& event)
     {
-        if (controllers_.Handle(event, NowUs()))
+        if (TakenByPause(event) || controllers_.Handle(event, NowUs()))
             return;
         switch (event.type) {
         case SDL_QUIT:
@@ -154,9 +218,7 @@ private:
             HandleButton(event.button);
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && captured_)
-                SetCapture(false);
-            video_.Present();
+            HandleWindowEvent(event.window);
             break;
         default:
             break;
@@ -209,9 +271,11 @@ private:
     int64_t lastLookUs_ = 0;
     EventWaiter waiter_;
     WindowTitle title_;
-    Controllers controllers_{PlatformPadPress};
+    Controllers controllers_{[this](PadButton button) { PadPressed(button); }};
     bool mouseWanted_ = false;
     bool captured_ = false;
+    bool minimised_ = false;
+    bool waitingForPress_ = false;
 };
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "platform/sdl/window_title.h"
 
 const TitleWords GermanTitleWords = {" - Strg+F10 gibt die Maus frei", "gesichert: ",
-                                     "das Bildschirmfoto lie\xc3\x9f sich nicht sichern"};
-const TitleWords EnglishTitleWords = {" - Ctrl+F10 releases the mouse", "saved ", "the screenshot could not be saved"};
+                                     "das Bildschirmfoto lie\xc3\x9f sich nicht sichern", " - Pause",
+                                     ": zum Weiterspielen eine Taste oder einen Knopf dr\xc3\xbc" "cken"};
+const TitleWords EnglishTitleWords = {" - Ctrl+F10 releases the mouse", "saved ", "the screenshot could not be saved",
+                                      " - paused", ": press a key or a button to go on"};
 
 void WindowTitle::Attach(SDL_Window* window)
 {
@@ -30,6 +32,13 @@ void WindowTitle::SetSetName(const std::string& name, int64_t nowUs)
     Update(nowUs);
 }
 
+void WindowTitle::SetPaused(bool paused, bool pressToGoOn, int64_t nowUs)
+{
+    paused_ = paused;
+    pressToGoOn_ = pressToGoOn;
+    Update(nowUs);
+}
+
 void WindowTitle::Tick(int64_t nowUs)
 {
     if (!notice_.empty() && nowUs >= noticeEndUs_)
@@ -41,6 +50,8 @@ std::string WindowTitle::Text(int64_t nowUs) const
     std::string title = setName_.empty() ? "Talvoro" : "Talvoro \xE2\x80\x93 " + setName_;
     if (!notice_.empty() && nowUs < noticeEndUs_)
         return title + " - " + notice_;
+    if (paused_)
+        return title + words_->paused + (pressToGoOn_ ? words_->pressToGoOn : "");
     if (captured_)
         title += words_->mouseCaptured;
     return title;

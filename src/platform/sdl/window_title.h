@@ -1,5 +1,6 @@
 // The window's title: the game's name, how to release a captured mouse,
-// and for a few seconds a short notice (a screenshot was saved). Notices go
+// that the game is paused, and for a few seconds a short notice (a
+// screenshot was saved). Notices go
 // here rather than onto the game's screen, which stays the game's own.
 #pragma once
 
@@ -13,6 +14,8 @@ struct TitleWords {
     const char* mouseCaptured;  // follows the name while the mouse is held
     const char* saved;          // before a screenshot's name
     const char* notSaved;
+    const char* paused;         // follows the name while the game waits for its player
+    const char* pressToGoOn;    // after it when a press ends the wait
 };
 extern const TitleWords GermanTitleWords;
 extern const TitleWords EnglishTitleWords;
@@ -29,6 +32,9 @@ public:
     void ShowNotice(const std::string& text, int64_t nowUs);
     // The set of levels played ("puzzles 4711"); empty for the shipped set.
     void SetSetName(const std::string& name, int64_t nowUs);
+    // The game waits for its player: minimised (`pressToGoOn` false) or
+    // until a press.
+    void SetPaused(bool paused, bool pressToGoOn, int64_t nowUs);
     // Drops a notice whose time is up.
     void Tick(int64_t nowUs);
     // The title as it should be at `nowUs`.
@@ -40,6 +46,8 @@ private:
     const TitleWords* words_ = &GermanTitleWords;
     SDL_Window* window_ = nullptr;
     bool captured_ = false;
+    bool paused_ = false;
+    bool pressToGoOn_ = false;
     std::string setName_;
     std::string notice_;
     int64_t noticeEndUs_ = 0;
