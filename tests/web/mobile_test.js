@@ -3,7 +3,8 @@
 // cursor frame there, level 1 cleared by taps alone (the screen then as the
 // native program shows it after the same taps), the landscape layout
 // (the screen the whole height, no scrolling), a stubbed controller
-// answering the dialog, moving and jumping, the manifest and its icons, a
+// answering the dialog, moving and jumping, the game waiting while the
+// page is hidden or a controller is gone, the manifest and its icons, a
 // reload with the server stopped, and a new version used whole at the next
 // start. Writes the phone screenshots for the README.
 //   node mobile_test.js NATIVE_BUILD_DIR PAGE_DIR WORK_DIR [DOCS_DIR]
@@ -205,6 +206,83 @@ async function controller(context, url) {
   await page.close();
 }
 
+// The countdown's pixels on the shown screen, as a string to compare.
+function countdown(page) {
+  return page.evaluate(box => {
+    const at = Module._web_shown_image() >> 2, width = HEAPU32[at - 2];
+    let pixels = '';
+    for (let y = box.y0; y < box.y1; y++)
+      for (let x = box.x0; x < box.x1; x++) pixels += (HEAPU32[at + y * width + x] & 0xffffff).toString(36) + ',';
+    return pixels;
+  }, Countdown);
+}
+
+// The countdown as it is just after it changed: a second to the next.
+async function countdownJustChanged(page) {
+  const first = await countdown(page);
+  for (const until = Date.now() + 3000; Date.now() < until; await sleep(10)) {
+    const now = await countdown(page);
+    if (now !== first) return now;
+  }
+  throw new Error('the countdown stands');
+}
+
+async function expectPaused(page, what, pressToGoOn) {
+  const shown = await page.evaluate(() => {
+    const notice = document.getElementById('paused');
+    return notice.hidden ? '' : notice.innerText.replace(/\s+/g, ' ').trim();
+  });
+  const expected = pressToGoOn ? 'Pause Zum Weiterspielen eine Taste oder einen Knopf drücken oder tippen.' : 'Pause';
+  if (shown !== expected) throw new Error(`${what}: the page says "${shown}"`);
+}
+
+// The game waits for its player: the page hidden for 3 s (the phone
+// locked, another app), then a controller unplugged until a key, which is
+// not the game's. The countdown shows the same number before and after,
+// and the game goes on. Headless Chromium's pages are always visible, so
+// the page's visibility is set as the browser would report it.
+async function waits(context, url) {
+  const page = await context.newPage();
+  await testHooks(page);
+  await page.evaluateOnNewDocument(() => {
+    let state = 'visible';
+    Object.defineProperty(document, 'visibilityState', { get: () => state });
+    Object.defineProperty(document, 'hidden', { get: () => state === 'hidden' });
+    window.setVisibility = to => { state = to; document.dispatchEvent(new Event('visibilitychange')); };
+  });
+  await page.setViewport({ width: 1280, height: 800 });
+  await page.goto(url);
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.testHooks.presents > 0, { timeout: 15000 });
+  await page.keyboard.press('2');
+  await page.keyboard.press('2');
+  await sleep(1500);
+  await page.keyboard.press('x');
+  await expectFrame(page, [1, 1], 'in play');
+
+  let before = await countdownJustChanged(page);
+  await page.evaluate(() => window.setVisibility('hidden'));
+  await expectPaused(page, 'hidden', false);
+  await sleep(3000);
+  await page.evaluate(() => window.setVisibility('visible'));
+  if (await countdown(page) !== before) throw new Error('the countdown went on while the page was hidden');
+  if (await page.evaluate(() => !document.getElementById('paused').hidden)) throw new Error('still paused when visible');
+  await page.keyboard.press('ArrowDown');
+  await expectFrame(page, [1, 2], 'after the page was hidden');
+  await countdownJustChanged(page);
+
+  before = await countdownJustChanged(page);
+  await page.evaluate(() => window.dispatchEvent(new Event('gamepaddisconnected')));
+  await expectPaused(page, 'a controller gone', true);
+  await sleep(1500);
+  if (await countdown(page) !== before) throw new Error('the countdown went on after the controller went');
+  await page.keyboard.press('ArrowDown');   // ends the pause, and is not the game's
+  await sleep(300);
+  await expectFrame(page, [1, 2], 'the key that ended the pause');
+  await page.keyboard.press('ArrowDown');
+  await expectFrame(page, [1, 3], 'after the pause');
+  await page.close();
+}
+
 async function manifest(url) {
   const text = await (await fetch(url + 'manifest.webmanifest')).text();
   const m = JSON.parse(text);
@@ -276,6 +354,7 @@ async function offline(context, first) {
     ['taps in portrait, level 1 by taps', c => portraitTaps(c, first.url + '?lang=de').then(p => p.close())],
     ['landscape', c => landscape(c, first.url)],
     ['a controller', c => controller(c, first.url + '?lang=de')],
+    ['hidden, and a controller gone: the game waits', c => waits(c, first.url + '?lang=de')],
     ['manifest and size', () => manifest(first.url)],
     ['offline and a new version', c => offline(c, first)],
   ];

@@ -14,6 +14,7 @@ EM_JS(void, web_audio_close, (), { Module.talvoro.audio.close(); });
 EM_JS(double, web_audio_rendered, (int rate), { return Module.talvoro.audio.rendered(rate); });
 EM_JS(int, web_audio_runs, (), { return Module.talvoro.audio.runs; });
 EM_JS(void, web_audio_tone, (double seconds, int hz), { Module.talvoro.audio.tone(seconds, hz); });
+EM_JS(void, web_audio_hold, (int held), { Module.talvoro.audio.hold(!!held); });
 // clang-format on
 
 }  // namespace
@@ -32,3 +33,5 @@ std::optional<int64_t> WebAudio::Rendered()
 int WebAudio::Starts() { return web_audio_runs(); }
 
 void WebAudio::Post(int64_t stamp, uint16_t hz) { web_audio_tone(static_cast<double>(stamp) / SoundRate, hz); }
+
+void WebAudio::Hold(bool held) { web_audio_hold(held); }

@@ -15,4 +15,5 @@ public:
     std::optional<int64_t> Rendered() override;
     int Starts() override;
     void Post(int64_t stamp, uint16_t hz) override;
+    void Hold(bool held) override;
 };

@@ -26,6 +26,10 @@ constexpr const char* GameFolder = "/game";
 // 4 ms, so the last 5 ms of a Delay yield without a timer instead.
 constexpr RealtimeTiming WebTiming{1000, 5000, 2500};
 
+// The page is hidden, or a controller went and no press came since
+// (js/away.js): the game waits.
+bool playerAway = false;
+
 // clang-format off
 EM_ASYNC_JS(void, web_sleep, (double ms), { await Module.talvoro.sleep(ms); });
 EM_JS(void, web_mouse_wanted, (int wanted), { Module.talvoro.setMouseWanted(!!wanted); });
@@ -63,6 +67,7 @@ private:
     void SleepForInput(int64_t us) override { web_sleep(static_cast<double>(us) / 1000); }
     void PresentIfChanged() override { video_.PresentIfChanged(); }
     AudioSink& Audio() override { return audio_; }
+    bool PlayerAway() override { return playerAway; }
 
     PlatformOptions options_;
     WebVideo video_;
@@ -101,6 +106,8 @@ EMSCRIPTEN_KEEPALIVE void web_pad(int button)
     if (button >= 0 && button <= static_cast<int>(PadButton::RightShoulder))
         PlatformPadPress(static_cast<PadButton>(button));
 }
+
+EMSCRIPTEN_KEEPALIVE void web_away(int away) { playerAway = away != 0; }
 
 // A tap on the canvas, at fractions of its width and height.
 EMSCRIPTEN_KEEPALIVE void web_tap(double x, double y) { PlatformTap(x, y); }

@@ -9,6 +9,7 @@ Module.talvoro.audio = (function () {
   let context = null, oscillator = null, gate = null, master = null;
 
   function start() {
+    if (held) return;   // the press that ends a pause resumes through hold()
     if (context) {
       if (context.state !== 'running' && context.state !== 'closed') context.resume();   // closed: the program ended
       return;
@@ -38,6 +39,16 @@ Module.talvoro.audio = (function () {
 
   self.open = function (mute) { if (mute) self.setMuted(true); };
   self.close = function () { if (context) context.close(); };
+
+  // While the game waits for its player the context's time line stands;
+  // scheduled changes go on from where it stood.
+  let held = false;
+  self.hold = function (hold) {
+    held = hold;
+    if (!context || context.state === 'closed') return;
+    if (hold) context.suspend();
+    else context.resume();
+  };
 
   self.rendered = function (rate) {
     return context && context.state === 'running' ? context.currentTime * rate : -1;

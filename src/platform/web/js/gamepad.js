@@ -14,7 +14,7 @@
   function pads() { return navigator.getGamepads ? [...navigator.getGamepads()].filter(Boolean) : []; }
 
   function press(button) {
-    if (typeof Module._web_pad != 'function' || !self.startedAt) return;
+    if (typeof Module._web_pad != 'function' || !self.startedAt || self.pressTakenByPause()) return;
     Module._web_pad(button);
     if (self.wake) self.wake();
   }
@@ -63,8 +63,7 @@
   }
   window.addEventListener('gamepadconnected', start);
   window.addEventListener('gamepaddisconnected', () => {
-    // A game waiting for its player would pause here.
-    if (self.controllerUnplugged) self.controllerUnplugged();
+    self.controllerUnplugged();
     if (!pads().length) stop();
   });
   if (pads().length) start();

@@ -16,6 +16,7 @@
   // One key for the game; returns whether the game has a code for it.
   self.pressKey = function (key) {
     if (!ready()) return false;
+    if (self.pressTakenByPause()) return true;
     let taken = false;
     if (named[key]) {
       Module._web_key(named[key][0], named[key][1]);
@@ -51,6 +52,7 @@
     if (!wanted && locked()) document.exitPointerLock();
   };
   canvas.addEventListener('mousedown', event => {
+    if (ready() && self.pressTakenByPause()) return;
     if (!locked()) {
       if (mouseWanted) canvas.requestPointerLock();
       return;

@@ -67,6 +67,7 @@ Module.talvoro = (function () {
   self.started = function () {
     document.body.classList.add('running');
     self.startedAt = performance.now();
+    self.awayChanged();   // opened in a tab behind: the game waits from its start
   };
 
   // The program ended (Esc on the title, or a run-time error): say so, with

@@ -53,6 +53,8 @@
       shareLink: 'Link zum Teilen',
       newPuzzles: 'Neue Rätsel',
       dailyPuzzle: 'Rätsel des Tages',
+      paused: 'Pause',
+      pressToGoOn: 'Zum Weiterspielen eine Taste oder einen Knopf drücken oder tippen.',
     },
     en: {
       title: 'Talvoro – jumping balls puzzle · press 1 or 2 to start',
@@ -100,6 +102,8 @@
       shareLink: 'link to share',
       newPuzzles: 'new puzzles',
       dailyPuzzle: 'puzzle of the day',
+      paused: 'Paused',
+      pressToGoOn: 'Press a key or a button, or tap, to go on.',
     },
   };
   const StoreKey = 'talvoro.lang';

@@ -50,6 +50,7 @@
   canvas.addEventListener('pointerdown', event => {
     if (event.pointerType === 'mouse' || typeof Module._web_tap != 'function' || !self.startedAt) return;
     event.preventDefault();   // no mouse events follow: mouse mode's capture stays off
+    if (self.pressTakenByPause()) return;
     const box = canvas.getBoundingClientRect();
     Module._web_tap((event.clientX - box.left) / box.width, (event.clientY - box.top) / box.height);
     if (self.wake) self.wake();
