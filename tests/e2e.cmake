@@ -11,6 +11,7 @@ add_executable(talvoro_e2e_tests
   ${CMAKE_CURRENT_SOURCE_DIR}/png_read.cpp)
 target_include_directories(talvoro_e2e_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(talvoro_e2e_tests PRIVATE talvoro_shell talvoro_headless GTest::gtest GTest::gtest_main)
+talvoro_light_test(talvoro_e2e_tests SHARED_HEADERS)
 target_compile_definitions(talvoro_e2e_tests PRIVATE TALVORO_DATA_DIR="${TALVORO_DATA_DIR}"
   TALVORO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 add_dependencies(talvoro_e2e_tests talvoro_data)

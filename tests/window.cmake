@@ -3,10 +3,16 @@
 find_path(TALVORO_X11_INCLUDE_DIR X11/Xlib.h)
 find_library(TALVORO_X11_LIBRARY X11)
 if(TALVORO_X11_INCLUDE_DIR AND TALVORO_X11_LIBRARY)
-  add_executable(talvoro_window_tests window/window_test.cpp window/shown_check.cpp window/x_capture.cpp)
-  target_include_directories(talvoro_window_tests PRIVATE ${TALVORO_X11_INCLUDE_DIR})
-  target_link_libraries(talvoro_window_tests PRIVATE talvoro_shell talvoro_window GTest::gtest GTest::gtest_main
+  # What both programs below check the server's pixels with.
+  add_library(talvoro_window_check OBJECT window/shown_check.cpp window/x_capture.cpp)
+  target_include_directories(talvoro_window_check PUBLIC ${TALVORO_X11_INCLUDE_DIR})
+  target_link_libraries(talvoro_window_check PUBLIC talvoro_shell talvoro_window GTest::gtest GTest::gtest_main
                         ${TALVORO_X11_LIBRARY})
+  talvoro_light_test(talvoro_window_check)
+
+  add_executable(talvoro_window_tests window/window_test.cpp)
+  target_link_libraries(talvoro_window_tests PRIVATE talvoro_window_check)
+  talvoro_light_test(talvoro_window_tests)
   # Alone, like the other tests of a real window: its waits for the server
   # are bounded in time, and a loaded machine stretches them.
   add_test(NAME sdl_window_pixels
@@ -15,10 +21,9 @@ if(TALVORO_X11_INCLUDE_DIR AND TALVORO_X11_LIBRARY)
 
   # The first size and fullscreen under a bare X server (no window manager),
   # on two desktop sizes.
-  add_executable(talvoro_fullscreen_tests window/fullscreen_test.cpp window/shown_check.cpp window/x_capture.cpp)
-  target_include_directories(talvoro_fullscreen_tests PRIVATE ${TALVORO_X11_INCLUDE_DIR})
-  target_link_libraries(talvoro_fullscreen_tests PRIVATE talvoro_shell talvoro_window GTest::gtest GTest::gtest_main
-                        ${TALVORO_X11_LIBRARY})
+  add_executable(talvoro_fullscreen_tests window/fullscreen_test.cpp)
+  target_link_libraries(talvoro_fullscreen_tests PRIVATE talvoro_window_check)
+  talvoro_light_test(talvoro_fullscreen_tests)
   foreach(desktop 1280x1024 1920x1080)
     add_test(NAME sdl_fullscreen_${desktop}
              COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/with_xvfb.sh --size ${desktop} $<TARGET_FILE:talvoro_fullscreen_tests>)
