@@ -2,6 +2,11 @@
 // kill, to run two copies of the game at once, or to run as a normal user
 // (root may read and write whatever the modes say, so permission cases
 // must drop it).
+//
+// A test that forks belongs to a suite named ...DeathTest: gtest runs those
+// first in a program, before any other test can have left a thread behind
+// (the puzzle boards are made on one), whose locks a child would inherit
+// held. The sanitizer pass runs each test program whole.
 #pragma once
 
 #include <chrono>

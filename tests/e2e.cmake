@@ -15,4 +15,4 @@ talvoro_light_test(talvoro_e2e_tests SHARED_HEADERS)
 target_compile_definitions(talvoro_e2e_tests PRIVATE TALVORO_DATA_DIR="${TALVORO_DATA_DIR}"
   TALVORO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 add_dependencies(talvoro_e2e_tests talvoro_data)
-gtest_discover_tests(talvoro_e2e_tests DISCOVERY_TIMEOUT 60)
+gtest_discover_tests(talvoro_e2e_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS gtest)

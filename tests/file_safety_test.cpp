@@ -266,7 +266,7 @@ TEST(ProtectedGameFilesTest, AReadOnlyFolderStillTakesSaves)
 // A save loop killed at moments spread over its writes: the file is always
 // one whole save, and the next start of the game clears what the killed
 // writers left, but not the new file of a writer still at work.
-TEST(KilledWriterTest, LeavesOneWholeFileAndTheNextStartTidiesUp)
+TEST(KilledWriterDeathTest, LeavesOneWholeFileAndTheNextStartTidiesUp)
 {
     TempWorkingDir work;
     const std::string first(200000, 'a');
@@ -298,7 +298,7 @@ TEST(KilledWriterTest, LeavesOneWholeFileAndTheNextStartTidiesUp)
 
 // The game itself under a file-size limit of 0: placing a score must end
 // with the write error and its report, not with a signal.
-TEST(FileSizeLimitTest, TheGameReportsItsWriteError)
+TEST(FileSizeLimitDeathTest, TheGameReportsItsWriteError)
 {
     TempWorkingDir work(true);
     std::string table;

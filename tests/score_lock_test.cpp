@@ -63,7 +63,7 @@ private:
     HeadlessPlatform platform_;
 };
 
-TEST(ScoreLockTest, TwoCopiesPlacingAtOnceKeepBothPlaces)
+TEST(ScoreLockDeathTest, TwoCopiesPlacingAtOnceKeepBothPlaces)
 {
     TempWorkingDir work;
     WriteFileText("HISCORE.DAT", FallingTable());
@@ -102,7 +102,7 @@ TEST(ScoreLockTest, TwoCopiesPlacingAtOnceKeepBothPlaces)
               (std::vector<std::string>{"N1\r", "Ann\r", "N2\r", "N3\r", "Bea\r", "N4\r", "N5\r", "N6\r", "N7\r", "N8\r"}));
 }
 
-TEST(ScoreLockTest, ALockNobodyLetsGoOfHoldsPlayUpOnlyBriefly)
+TEST(ScoreLockDeathTest, ALockNobodyLetsGoOfHoldsPlayUpOnlyBriefly)
 {
     TempWorkingDir work;
     WriteFileText("HISCORE.DAT", FallingTable());
