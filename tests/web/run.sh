@@ -7,7 +7,9 @@
 #    Node build and compares traces and snapshots (node_e2e.js);
 #  - drives the page in headless Chromium (browser_test.js);
 #  - tries its kept files and downloads as a hostile player would
-#    (storage_test.js).
+#    (storage_test.js);
+#  - plays it on a phone, with a controller, hidden and offline
+#    (mobile_test.js).
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
 
 ensure_packages "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
@@ -29,9 +31,27 @@ for seed in 4711 sunday; do
         <(node --no-experimental-fetch "$WEB_BUILD/talvoro-bench-puzzles.js" --boards "$seed") || { echo "FAIL puzzles $seed"; exit 1; }
 done
 echo "ok   the sets of 4711 and sunday agree"
-echo "== The page in headless Chromium"
-node "$WEB_DIR/browser_test.js" "$BUILD_DIR/talvoro" "$BUILD_DIR/data" "$WEB_BUILD/page" "$WEB_BUILD/test-browser"
-echo "== The page's kept files and downloads, tried hostile"
-node "$WEB_DIR/storage_test.js" "$WEB_BUILD/page" "$WEB_BUILD/test-storage"
-echo "== The page on a phone, with a controller, offline"
-node "$WEB_DIR/mobile_test.js" "$BUILD_DIR" "$WEB_BUILD/page" "$WEB_BUILD/test-mobile"
+
+# The three page drivers each start a Chromium of their own and mostly wait
+# on the game's own time, so they run side by side; their reports follow
+# one another.
+logs="$WEB_BUILD/test-logs"
+mkdir -p "$logs"
+node "$WEB_DIR/browser_test.js" "$BUILD_DIR/talvoro" "$BUILD_DIR/data" "$WEB_BUILD/page" "$WEB_BUILD/test-browser" \
+    >"$logs/browser.log" 2>&1 &
+browser=$!
+node "$WEB_DIR/storage_test.js" "$WEB_BUILD/page" "$WEB_BUILD/test-storage" >"$logs/storage.log" 2>&1 &
+storage=$!
+node "$WEB_DIR/mobile_test.js" "$BUILD_DIR" "$WEB_BUILD/page" "$WEB_BUILD/test-mobile" >"$logs/mobile.log" 2>&1 &
+mobile=$!
+failed=0
+report() {
+    local pid="$1" title="$2" log="$3"
+    echo "== $title"
+    wait "$pid" || failed=1
+    cat "$log"
+}
+report "$browser" "The page in headless Chromium" "$logs/browser.log"
+report "$storage" "The page's kept files and downloads, tried hostile" "$logs/storage.log"
+report "$mobile" "The page on a phone, with a controller, offline" "$logs/mobile.log"
+exit "$failed"
