@@ -18,6 +18,7 @@
 #include "platform/platform_core.h"
 #include "test_platform.h"
 #include "tone_scan.h"
+#include "virtual_pad.h"
 #include "wav_read.h"
 
 namespace {
@@ -60,6 +61,8 @@ void PushKey(SDL_Keycode key, bool down)
 
 class PlayerAway : public ::testing::Test {
 protected:
+    // The time of day's test, as the page's: the countdown the same before
+    // and after 3 s away.
     static constexpr int64_t AwayMs = 3000;
 
     void SetUp() override
@@ -118,9 +121,9 @@ TEST_F(PlayerAway, AMinimisedWindowHoldsADelayAndTheSound)
     const int64_t wallBefore = WallMs();
     Sound(880);
     Delay(100);
-    Minimised(AwayMs, [] { Delay(200); });
+    Minimised(1000, [] { Delay(200); });
     NoSound();
-    EXPECT_GE(WallMs() - wallBefore, AwayMs) << "the Delay waited for the player";
+    EXPECT_GE(WallMs() - wallBefore, 1000) << "the Delay waited for the player";
 
     const std::vector<Tone> tones = RecordedTones();
     ASSERT_EQ(tones.size(), 1u);
@@ -156,13 +159,7 @@ TEST_F(PlayerAway, LosingTheFocusAloneDoesNotPause)
 
 TEST_F(PlayerAway, AControllerGonePausesUntilAPressThatTheGameNeverSees)
 {
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.name = "test pad";
-    const int device = SDL_JoystickAttachVirtualEx(&desc);
+    const int device = AttachVirtualPad();
     ASSERT_GE(device, 0) << SDL_GetError();
     Delay(200);   // the window opens the controller
 

@@ -6,7 +6,6 @@ add_executable(talvoro_soak_tests
   ${CMAKE_CURRENT_SOURCE_DIR}/test_platform.cpp)
 target_include_directories(talvoro_soak_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(talvoro_soak_tests PRIVATE talvoro_shell talvoro_headless GTest::gtest GTest::gtest_main)
-talvoro_light_test(talvoro_soak_tests)
 target_compile_definitions(talvoro_soak_tests PRIVATE TALVORO_DATA_DIR="${TALVORO_DATA_DIR}")
 add_dependencies(talvoro_soak_tests talvoro_data)
 # A hung game fails its case here instead of holding up the test run.
