@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs every fuzz target of a fuzzing build for SECONDS each, as many at
-# once as there are cores, each starting from a copy of its seed corpus and
+# Runs every fuzz target of a fuzzing build for SECONDS of a core's time
+# each, all at once (with more targets than cores, each runs longer, on its
+# share of the cores), each starting from a copy of its seed corpus and
 # its regression inputs in a scratch folder. Fails on any crash, leak,
 # sanitizer finding or time-out; the input that caused it is kept in the
 # scratch folder, whose path is printed.
@@ -15,6 +16,12 @@ BUILD_DIR="$(cd "$1" && pwd)"
 SECONDS_EACH="${2:-30}"
 FUZZ_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 TARGETS=(level_file saved_game high_scores picture script)
+CORES="$(nproc)"
+# All at once: no core waits for the last target of a round.
+WALL_SECONDS="$SECONDS_EACH"
+if [ "${#TARGETS[@]}" -gt "$CORES" ]; then
+    WALL_SECONDS=$(( (SECONDS_EACH * ${#TARGETS[@]} + CORES - 1) / CORES ))
+fi
 
 WORK="$(mktemp -d "${TMPDIR:-/tmp}/talvoro-fuzz.XXXXXX")"
 export TMPDIR="$WORK"
@@ -36,7 +43,7 @@ fuzz_one() {
     fi
     local log="$WORK/$target/log.txt" start
     start=$(date +%s)
-    if (cd "$WORK/$target" && "$binary" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=1024 \
+    if (cd "$WORK/$target" && "$binary" -max_total_time="$WALL_SECONDS" -timeout=10 -rss_limit_mb=1024 \
             -print_final_stats=1 -artifact_prefix="$artifacts" "$corpus" >"$log" 2>&1); then
         local runs
         runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
@@ -48,18 +55,11 @@ fuzz_one() {
     fi
 }
 
-# As many targets at once as there are cores: each is one process.
 failed=0
-running=0
 for target in "${TARGETS[@]}"; do
-    if [ "$running" -ge "$(nproc)" ]; then
-        wait -n || failed=1
-        running=$((running - 1))
-    fi
     fuzz_one "$target" &
-    running=$((running + 1))
 done
-for _ in $(seq "$running"); do
+for _ in "${TARGETS[@]}"; do
     wait -n || failed=1
 done
 
