@@ -46,8 +46,7 @@ Module.talvoro.audio = (function () {
   self.hold = function (hold) {
     held = hold;
     if (!context || context.state === 'closed') return;
-    if (hold) context.suspend();
-    else context.resume();
+    (hold ? context.suspend() : context.resume()).catch(() => {});   // a context the browser refuses stays as it is
   };
 
   self.rendered = function (rate) {
