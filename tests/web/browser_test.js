@@ -19,7 +19,7 @@
 const fs = require('fs');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const { serve, launch } = require('./chromium');
+const { chosen, serve, launch } = require('./chromium');
 const { readPng } = require('./png');
 
 const [nativeBinary, dataDir, pageDir, workDir] = process.argv.slice(2).map(p => path.resolve(p));
@@ -512,6 +512,7 @@ async function burst(browser, url) {
   let failed = 0;
   for (const [name, test] of [['play, save, reload', playSaveReload], ['touch key pad', touch], ['mouse mode', mouse],
                               ['a burst of keys', burst], ['puzzle set', puzzleSet], ['languages', languages]]) {
+    if (!chosen(name)) continue;
     const started = Date.now();
     try {
       // The German game, whatever the browser's language, for the cases

@@ -31,15 +31,21 @@ async function testHooks(page) {
   return page;
 }
 
+// Whether a case runs: its name holds TALVORO_CASE (when set) and not
+// TALVORO_SKIP_CASE (when set).
+function chosen(name) {
+  const only = process.env.TALVORO_CASE, skip = process.env.TALVORO_SKIP_CASE;
+  return !(only && !name.includes(only)) && !(skip && name.includes(skip));
+}
+
 // Runs each [name, test] case in a fresh incognito context of `browser`
-// (only those whose name holds TALVORO_CASE, when set), says ok or FAIL
+// (those chosen: see chosen), says ok or FAIL
 // with a screenshot of a failed case's page in `workDir`; resolves to the
 // number of failures.
 async function runCases(browser, cases, workDir) {
-  const only = process.env.TALVORO_CASE;
   let failed = 0;
   for (const [name, test] of cases) {
-    if (only && !name.includes(only)) continue;
+    if (!chosen(name)) continue;
     const started = Date.now();
     const context = await browser.createIncognitoBrowserContext();
     try {
@@ -56,4 +62,4 @@ async function runCases(browser, cases, workDir) {
   return failed;
 }
 
-module.exports = { serve, launch, testHooks, runCases };
+module.exports = { chosen, serve, launch, testHooks, runCases };

@@ -34,11 +34,13 @@ echo "ok   the sets of 4711 and sunday agree"
 
 # The three page drivers each start a Chromium of their own and mostly wait
 # on the game's own time, so they run side by side; their reports follow
-# one another.
+# one another. The burst of keys, which measures how soon each key is
+# acted on, runs alone after them.
 logs="$WEB_BUILD/test-logs"
 mkdir -p "$logs"
-node "$WEB_DIR/browser_test.js" "$BUILD_DIR/talvoro" "$BUILD_DIR/data" "$WEB_BUILD/page" "$WEB_BUILD/test-browser" \
-    >"$logs/browser.log" 2>&1 &
+burst="a burst of keys"
+TALVORO_SKIP_CASE="$burst" node "$WEB_DIR/browser_test.js" "$BUILD_DIR/talvoro" "$BUILD_DIR/data" "$WEB_BUILD/page" \
+    "$WEB_BUILD/test-browser" >"$logs/browser.log" 2>&1 &
 browser=$!
 node "$WEB_DIR/storage_test.js" "$WEB_BUILD/page" "$WEB_BUILD/test-storage" >"$logs/storage.log" 2>&1 &
 storage=$!
@@ -54,4 +56,7 @@ report() {
 report "$browser" "The page in headless Chromium" "$logs/browser.log"
 report "$storage" "The page's kept files and downloads, tried hostile" "$logs/storage.log"
 report "$mobile" "The page on a phone, with a controller, offline" "$logs/mobile.log"
+echo "== The page's burst of keys, alone"
+TALVORO_CASE="$burst" node "$WEB_DIR/browser_test.js" "$BUILD_DIR/talvoro" "$BUILD_DIR/data" "$WEB_BUILD/page" \
+    "$WEB_BUILD/test-browser-burst" || failed=1
 exit "$failed"
