@@ -39,8 +39,8 @@ echo "ok   the sets of 4711 and sunday agree"
 logs="$WEB_BUILD/test-logs"
 mkdir -p "$logs"
 burst="a burst of keys"
-TALVORO_SKIP_CASE="$burst" node "$WEB_DIR/browser_test.js" "$BUILD_DIR/talvoro" "$BUILD_DIR/data" "$WEB_BUILD/page" \
-    "$WEB_BUILD/test-browser" >"$logs/browser.log" 2>&1 &
+browser_test() { node "$WEB_DIR/browser_test.js" "$BUILD_DIR/talvoro" "$BUILD_DIR/data" "$WEB_BUILD/page" "$@"; }
+TALVORO_SKIP_CASE="$burst" browser_test "$WEB_BUILD/test-browser" >"$logs/browser.log" 2>&1 &
 browser=$!
 node "$WEB_DIR/storage_test.js" "$WEB_BUILD/page" "$WEB_BUILD/test-storage" >"$logs/storage.log" 2>&1 &
 storage=$!
@@ -57,6 +57,5 @@ report "$browser" "The page in headless Chromium" "$logs/browser.log"
 report "$storage" "The page's kept files and downloads, tried hostile" "$logs/storage.log"
 report "$mobile" "The page on a phone, with a controller, offline" "$logs/mobile.log"
 echo "== The page's burst of keys, alone"
-TALVORO_CASE="$burst" node "$WEB_DIR/browser_test.js" "$BUILD_DIR/talvoro" "$BUILD_DIR/data" "$WEB_BUILD/page" \
-    "$WEB_BUILD/test-browser-burst" || failed=1
+TALVORO_CASE="$burst" browser_test "$WEB_BUILD/test-browser-burst" || failed=1
 exit "$failed"

@@ -131,8 +131,8 @@ void SdlAudio::Hold(bool held)
     SDL_PauseAudioDevice(device_, held ? 1 : 0);
     if (held)
         holdStartUs_ = SteadyUs();
-    else
-        restStartUs_ += SteadyUs() - holdStartUs_;
+    else if (resting_)
+        restStartUs_ += SteadyUs() - holdStartUs_;   // the file's silence is the rest's, not the hold's
 }
 
 void SdlAudio::Release()

@@ -38,7 +38,10 @@ public:
         if (!video_.Open(options_.scale, options_.fullscreen))
             return false;
         controllers_.Open();
-        controllers_.unplugged = [this] { SetAway(minimised_, true); };
+        controllers_.unplugged = [this] {
+            waitingForPress_ = true;
+            AwayChanged();
+        };
         // The program's time starts when the window is up, so that a
         // script's times do not depend on how long the window took.
         StartClock(options_.clockMs);
@@ -102,11 +105,12 @@ private:
     AudioSink& Audio() override { return audio_; }
     bool PlayerAway() override { return minimised_ || waitingForPress_; }
 
-    void SetAway(bool minimised, bool waitingForPress)
+    void AwayChanged() { title_.SetPaused(PlayerAway(), waitingForPress_, NowUs()); }
+
+    void PressCame()
     {
-        minimised_ = minimised;
-        waitingForPress_ = waitingForPress;
-        title_.SetPaused(PlayerAway(), waitingForPress_, NowUs());
+        waitingForPress_ = false;
+        AwayChanged();
     }
 
     // A controller gone pauses the game until the next press, which is not
@@ -121,7 +125,7 @@ private:
         case SDL_KEYUP:
         case SDL_MOUSEBUTTONUP:
         case SDL_FINGERUP:
-            SetAway(minimised_, false);
+            PressCame();
             return true;
         case SDL_KEYDOWN:
         case SDL_TEXTINPUT:
@@ -137,7 +141,7 @@ private:
     void PadPressed(PadButton button)
     {
         if (waitingForPress_)
-            SetAway(minimised_, false);
+            PressCame();
         else
             PlatformPadPress(button);
     }
@@ -151,12 +155,14 @@ private:
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
-            SetAway(true, waitingForPress_);
+            minimised_ = true;
+            AwayChanged();
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
-            SetAway(false, waitingForPress_);
+            minimised_ = false;
+            AwayChanged();
             break;
         default:
             break;

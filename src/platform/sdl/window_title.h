@@ -1,7 +1,7 @@
 // The window's title: the game's name, how to release a captured mouse,
 // that the game is paused, and for a few seconds a short notice (a
-// screenshot was saved). Notices go
-// here rather than onto the game's screen, which stays the game's own.
+// screenshot was saved). Notices go here rather than onto the game's
+// screen, which stays the game's own.
 #pragma once
 
 #include <SDL.h>

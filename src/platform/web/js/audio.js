@@ -7,6 +7,7 @@ Module.talvoro.audio = (function () {
   const Lead = 0.03;   // seconds: every change a little after its stamp, all alike
   const self = { runs: 0, muted: false };   // runs: how often the context started, for the sound clock
   let context = null, oscillator = null, gate = null, master = null;
+  let held = false;   // the game waits for its player: see hold()
 
   function start() {
     if (held) return;   // the press that ends a pause resumes through hold()
@@ -42,7 +43,6 @@ Module.talvoro.audio = (function () {
 
   // While the game waits for its player the context's time line stands;
   // scheduled changes go on from where it stood.
-  let held = false;
   self.hold = function (hold) {
     held = hold;
     if (!context || context.state === 'closed') return;
