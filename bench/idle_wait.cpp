@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/game_state.h"
+#include "game/screen/graph.h"
+#include "game/state/game_state.h"
 #include "platform/platform.h"
 #include "platform/platform_core.h"
-#include "screen/graph.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "puzzles/puzzle_set.h"
-#include "puzzles/solver.h"
+#include "game/puzzles/puzzle_set.h"
+#include "game/puzzles/solver.h"
 
 namespace {
 

@@ -13,7 +13,7 @@ trap 'rm -rf "$work"' EXIT
 cp -R "$build"/data/* "$work"/
 cd "$work"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-xvfb() { "$here/../tests/with_xvfb.sh" "$@"; }
+xvfb() { "$here/../tests/support/with_xvfb.sh" "$@"; }
 
 read -r idle idleMain idleOthers memory < <(xvfb "$here/sdl_idle.sh" "$game" 60)
 

@@ -8,18 +8,18 @@
 #include <vector>
 
 #include "base/run_error.h"
-#include "game/game_state.h"
+#include "game/play/level_file.h"
+#include "game/play/move_rules.h"
+#include "game/play/saved_game.h"
+#include "game/scores/high_score_file.h"
+#include "game/scores/high_score_screen.h"
+#include "game/screen/graph.h"
+#include "game/screen/pictures.h"
+#include "game/screen/play_screen.h"
+#include "game/state/game_state.h"
 #include "platform/platform.h"
 #include "platform/platform_core.h"
-#include "platform/script.h"
-#include "play/level_file.h"
-#include "play/move_rules.h"
-#include "play/saved_game.h"
-#include "scores/high_score_file.h"
-#include "scores/high_score_screen.h"
-#include "screen/graph.h"
-#include "screen/pictures.h"
-#include "screen/play_screen.h"
+#include "platform/script/script.h"
 
 namespace {
 

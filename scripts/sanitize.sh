@@ -27,7 +27,7 @@ cd "$ASAN_DIR"
 # The test programs run whole, each in as many parts as there are cores,
 # all at once: under the sanitizers a program's start costs more than most
 # of its tests, which ctest would start one by one (tests that fork come
-# first in a program: tests/child_process.h). A failing part's log is
+# first in a program: tests/support/child_process.h). A failing part's log is
 # shown; a part that hangs is ended after 15 minutes.
 run_whole() {
     local parts part program failed=0 logs=()

@@ -9,14 +9,14 @@
 #include <filesystem>
 #include <utility>
 
+#include "base/line_file.h"
+#include "base/output_file.h"
 #include "base/run_error.h"
-#include "platform/board_touch.h"
-#include "platform/line_file.h"
-#include "platform/output_file.h"
-#include "platform/pad_keys.h"
+#include "platform/input/board_touch.h"
+#include "platform/input/pad_keys.h"
 #include "platform/platform_core.h"
-#include "platform/script.h"
-#include "platform/trace.h"
+#include "platform/script/script.h"
+#include "platform/script/trace.h"
 #include "platform/video/display.h"
 #include "platform/video/png_file.h"
 #include "platform/video/scaler.h"

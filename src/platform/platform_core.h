@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/backend.h"
-#include "platform/pad_keys.h"
+#include "platform/input/pad_keys.h"
 
 // A backend's maker: MakeHeadlessBackend, or MakeWindowBackend in a program
 // that links a window.

@@ -2,8 +2,8 @@
 // terminal, scrolling at the bottom.
 #include <algorithm>
 
-#include "platform/video/display.h"
 #include "platform/platform.h"
+#include "platform/video/display.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 #include "shell/game_loop.h"
 
-#include "game/game_state.h"
-#include "play/cursor_input.h"
-#include "play/level.h"
-#include "play/moves.h"
-#include "play/target_selection.h"
-#include "screen/end_screens.h"
-#include "screen/play_screen.h"
+#include "game/play/cursor_input.h"
+#include "game/play/level.h"
+#include "game/play/moves.h"
+#include "game/play/target_selection.h"
+#include "game/scores/high_score_screen.h"
+#include "game/screen/end_screens.h"
+#include "game/screen/play_screen.h"
+#include "game/state/game_state.h"
 
 namespace {
 
@@ -39,4 +40,5 @@ void GameLoop()
         GameWonScreen();
     else
         GameOverScreen();
+    HighScoreAfterGame();
 }

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "game/language.h"
+#include "game/state/language.h"
 
 // The locale variables as the environment holds them ("" when unset).
 struct LocaleVariables {

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "base/run_error.h"
-#include "game/game_state.h"
+#include "game/state/game_state.h"
 #include "platform/platform.h"
 #include "platform/platform_core.h"
 #include "shell/options.h"

@@ -2,17 +2,17 @@
 
 #include "base/atomic_file.h"
 #include "base/data_file.h"
-#include "game/game_state.h"
-#include "game/level_set.h"
-#include "mouse/mouse.h"
-#include "play/level.h"
-#include "play/saved_game.h"
-#include "scores/high_score_file.h"
-#include "screen/graph.h"
-#include "screen/pictures.h"
-#include "screen/play_screen.h"
+#include "game/mouse/mouse.h"
+#include "game/play/level.h"
+#include "game/play/saved_game.h"
+#include "game/scores/high_score_file.h"
+#include "game/screen/graph.h"
+#include "game/screen/pictures.h"
+#include "game/screen/play_screen.h"
+#include "game/state/game_state.h"
+#include "game/state/level_set.h"
+#include "game/title/title_sequence.h"
 #include "shell/game_loop.h"
-#include "title/title_sequence.h"
 
 void StartUpAfterDialog()
 {

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "platform/script.h"
+#include "platform/script/script.h"
 #include "shell/language_choice.h"
 #include "shell/set_choice.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/language.h"
+#include "game/state/language.h"
 #include "platform/backend.h"
 
 enum class OptionsResult { Run, Help, Version, Error };

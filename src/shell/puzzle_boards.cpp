@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "puzzles/puzzle_set.h"
+#include "game/puzzles/puzzle_set.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "base/atomic_file.h"
 #include "base/data_file.h"
-#include "scores/high_score_file.h"
+#include "game/scores/high_score_file.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "base/data_file.h"
-#include "game/level_set.h"
+#include "game/puzzles/puzzle_set.h"
+#include "game/puzzles/random.h"
+#include "game/state/level_set.h"
 #include "platform/platform.h"
-#include "puzzles/puzzle_set.h"
-#include "puzzles/random.h"
 #include "shell/puzzle_boards.h"
 #include "shell/recent_sets.h"
 

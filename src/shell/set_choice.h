@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/language.h"
+#include "game/state/language.h"
 
 enum class OptionTaken { No, Yes, Error };
 

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "game/game_state.h"
-#include "game/texts.h"
+#include "game/screen/graph.h"
+#include "game/state/game_state.h"
+#include "game/texts/texts.h"
 #include "platform/platform.h"
-#include "screen/graph.h"
 #include "shell/main_loop.h"
 
 namespace {

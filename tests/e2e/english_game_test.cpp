@@ -8,8 +8,8 @@
 #include <array>
 
 #include "base/run_error.h"
-#include "game/game_state.h"
-#include "game/texts.h"
+#include "game/state/game_state.h"
+#include "game/texts/texts.h"
 #include "german_words.h"
 #include "platform/video/display.h"
 #include "png_read.h"

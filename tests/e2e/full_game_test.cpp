@@ -6,16 +6,16 @@
 #include <filesystem>
 #include <sstream>
 
-#include "game/game_state.h"
+#include "game/play/level_file.h"
+#include "game/puzzles/puzzle_set.h"
+#include "game/scores/high_score_screen.h"
+#include "game/state/game_state.h"
+#include "game/state/level_set.h"
 #include "game_script.h"
 #include "platform/video/display.h"
-#include "play/level_file.h"
-#include "game/level_set.h"
-#include "puzzles/puzzle_set.h"
+#include "png_read.h"
 #include "shell/options.h"
 #include "shell/set_choice.h"
-#include "png_read.h"
-#include "scores/high_score_screen.h"
 #include "test_platform.h"
 
 namespace {

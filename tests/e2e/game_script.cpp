@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "puzzles/solver.h"
-#include "play/level_file.h"
-#include "play/move_rules.h"
+#include "game/play/level_file.h"
+#include "game/play/move_rules.h"
+#include "game/puzzles/solver.h"
 
 void GameScript::Line(const std::string& event, int after)
 {

@@ -3,8 +3,8 @@
 // controller's buttons alone: both end as keys the game reads.
 #include <gtest/gtest.h>
 
+#include "game/play/level_file.h"
 #include "game_script.h"
-#include "play/level_file.h"
 #include "test_platform.h"
 
 namespace {

@@ -21,8 +21,8 @@
 #include <sstream>
 
 #include "file_size_limit.h"
-#include "game/game_state.h"
-#include "play/level_file.h"
+#include "game/play/level_file.h"
+#include "game/state/game_state.h"
 #include "shell/game_loop.h"
 #include "soak_script.h"
 #include "test_platform.h"

@@ -390,7 +390,7 @@ async function mouse(browser, url, native) {
 
 // --- The languages ----------------------------------------------------------
 
-const GermanWords = new Set(fs.readFileSync(path.join(__dirname, '../german_words.txt'), 'utf8')
+const GermanWords = new Set(fs.readFileSync(path.join(__dirname, '../support/german_words.txt'), 'utf8')
   .split('\n').filter(line => line && !line.startsWith('#')));
 
 function germanWordIn(text) {

@@ -14,7 +14,7 @@
 
 #include "e2e/game_script.h"
 #include "e2e/screens_script.h"
-#include "play/level_file.h"
+#include "game/play/level_file.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "platform/video/display.h"
 #include "platform/sdl/sdl_video.h"
+#include "platform/video/display.h"
 #include "shown_check.h"
 #include "x_capture.h"
 

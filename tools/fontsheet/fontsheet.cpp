@@ -1,8 +1,8 @@
 // Draws every code of both fonts on a grid (cells on alternating grounds so
 // that the glyph edges show) and a few lines of game text, then writes the
 // sheet as a PNG, magnified so that single pixels can be judged.
+#include "game/screen/font8x8.h"
 #include "platform/video/font8x16.h"
-#include "screen/font8x8.h"
 
 #include <png.h>
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
+#include "game/puzzles/candidate.h"
+#include "game/puzzles/solver.h"
+#include "game/state/game_state.h"
 #include "level_text.h"
-#include "puzzles/candidate.h"
-#include "puzzles/solver.h"
 
 namespace {
 

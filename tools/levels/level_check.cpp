@@ -10,10 +10,10 @@
 
 #include "base/data_file.h"
 #include "base/run_error.h"
-#include "game/game_state.h"
+#include "game/play/level_file.h"
+#include "game/puzzles/solver.h"
+#include "game/state/game_state.h"
 #include "level_text.h"
-#include "play/level_file.h"
-#include "puzzles/solver.h"
 
 namespace {
 

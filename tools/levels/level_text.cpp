@@ -8,7 +8,7 @@
 #include "base/data_file.h"
 #include "base/number_reader.h"
 #include "base/run_error.h"
-#include "game/game_state.h"
+#include "game/state/game_state.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "base/run_error.h"
+#include "game/play/level_file.h"
+#include "game/puzzles/puzzle_set.h"
+#include "game/puzzles/solver.h"
 #include "generator.h"
 #include "level_check.h"
 #include "level_text.h"
-#include "play/level_file.h"
-#include "puzzles/puzzle_set.h"
-#include "puzzles/solver.h"
 
 namespace {
 

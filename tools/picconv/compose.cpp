@@ -4,10 +4,10 @@
 #include <iterator>
 #include <vector>
 
+#include "game/screen/font8x8.h"
+#include "game/screen/image_block.h"
 #include "platform/video/display.h"
 #include "platform/video/png_file.h"
-#include "screen/font8x8.h"
-#include "screen/image_block.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "game/screen/image_block.h"
 #include "platform/video/display.h"
-#include "screen/image_block.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "compose.h"
 #include "convert.h"
+#include "game/screen/pictures.h"
 #include "icon.h"
-#include "screen/pictures.h"
 
 namespace {
 

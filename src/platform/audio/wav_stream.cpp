@@ -12,8 +12,8 @@
 #include <utility>
 
 #include "base/atomic_file.h"
+#include "base/output_file.h"
 #include "platform/audio/wav_writer.h"
-#include "platform/output_file.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <map>
 #include <optional>
 
-#include "platform/pad_keys.h"
+#include "platform/input/pad_keys.h"
 
 class Controllers {
 public:

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/cp437.h"
+#include "platform/input/cp437.h"
 
 struct KeyCode {
     uint8_t code = 0;

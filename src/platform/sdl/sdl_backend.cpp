@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "platform/sdl/controllers.h"
 #include "platform/platform_core.h"
 #include "platform/realtime/realtime_backend.h"
+#include "platform/sdl/controllers.h"
 #include "platform/sdl/keymap.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_video.h"

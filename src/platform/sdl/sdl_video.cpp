@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/video/scaler.h"
 #include "platform/sdl/window_icon.h"
+#include "platform/video/scaler.h"
 
 namespace {
 

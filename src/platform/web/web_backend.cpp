@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "platform/cp437.h"
+#include "platform/input/cp437.h"
 #include "platform/platform_core.h"
 #include "platform/realtime/realtime_backend.h"
 #include "platform/web/web_audio.h"

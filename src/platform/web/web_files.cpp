@@ -2,7 +2,7 @@
 
 #include <emscripten.h>
 
-#include "platform/folder_lock.h"
+#include "base/folder_lock.h"
 #include "platform/platform_core.h"
 
 namespace {

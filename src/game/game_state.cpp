@@ -1,7 +1,0 @@
-#include "game/game_state.h"
-
-GameState gs;
-
-void ResetGameState() { gs = GameState{}; }
-
-std::string DecimalText(int32_t value) { return std::to_string(value); }

@@ -1,5 +1,0 @@
-#include "game/level_set.h"
-
-LevelSet levelSet;
-
-std::string SetFilePath(const char* name) { return levelSet.dataDir + name; }

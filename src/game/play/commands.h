@@ -1,0 +1,15 @@
+// Command codes shared by cursor input and the target selection.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/input/key_codes.h"
+
+constexpr uint8_t KeySpace = ' ';
+
+// The second codes of the arrow keys, which the mouse makes too.
+inline bool IsDirection(uint8_t code) { return code == 'H' || code == 'P' || code == 'M' || code == 'K'; }
+
+// Keys that leave the target selection and are carried out by the next
+// cursor command.
+inline bool IsHandedOver(uint8_t code) { return IsDirection(code) || code == 's' || code == 'l' || code == 'n'; }

@@ -1,0 +1,5 @@
+#include "game/state/level_set.h"
+
+LevelSet levelSet;
+
+std::string SetFilePath(const char* name) { return levelSet.dataDir + name; }

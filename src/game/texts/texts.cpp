@@ -1,0 +1,14 @@
+#include "game/texts/texts.h"
+
+#include "game/state/game_state.h"
+
+const Texts& TextsOf(Language language) { return language == Language::English ? EnglishTexts : GermanTexts; }
+
+const Texts& Words() { return TextsOf(gs.language); }
+
+std::vector<std::string_view> AllTexts(const Texts& texts)
+{
+    std::vector<std::string_view> all(std::begin(texts.dialog), std::end(texts.dialog));
+    all.push_back(texts.yourScore);
+    return all;
+}

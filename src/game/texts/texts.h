@@ -1,0 +1,24 @@
+// The words the game writes itself (the start-up dialog on the text
+// screen, the table's line in the bitmap font), one table per language:
+// texts_de.cpp and texts_en.cpp. The pictures carry their own words,
+// drawn from the tables in art/gen/words.
+#pragma once
+
+#include <vector>
+#include <string_view>
+
+#include "game/state/language.h"
+
+struct Texts {
+    std::string_view dialog[6];   // the start-up dialog's lines, top to bottom
+    std::string_view yourScore;   // begins the score line under the table
+};
+
+extern const Texts GermanTexts;
+extern const Texts EnglishTexts;
+
+const Texts& TextsOf(Language language);
+// The table of the language being played (gs.language).
+const Texts& Words();
+// Every text of a table, for the tests that read them all.
+std::vector<std::string_view> AllTexts(const Texts& texts);

@@ -1,0 +1,13 @@
+// German, the game's own words. "\x84" is the a with two dots of code
+// page 437, the text screen's character set.
+#include "game/texts/texts.h"
+
+const Texts GermanTexts = {
+    .dialog = {"               TALVORO ",
+               " Bitte w\x84hlen Sie ihre Konfiguration:",
+               " (1) CGA-Grafikkarte ( 320 x 200,  4 Farben )",
+               " (2) EGA-Grafikkarte ( 640 x 350, 16 Farben )",
+               " (1) Microsoft kompatible Maus und Tastatur ",
+               " (2) nur Tastatur "},
+    .yourScore = "Your Score : ",
+};

@@ -1,0 +1,13 @@
+// English: the lines of the German table (texts_de.cpp) in the same
+// places and no longer than the screen allows.
+#include "game/texts/texts.h"
+
+const Texts EnglishTexts = {
+    .dialog = {"               TALVORO ",
+               " Please choose your configuration:",
+               " (1) CGA graphics card ( 320 x 200,  4 colours )",
+               " (2) EGA graphics card ( 640 x 350, 16 colours )",
+               " (1) Microsoft compatible mouse and keyboard ",
+               " (2) keyboard only "},
+    .yourScore = "Your Score : ",
+};

@@ -1,0 +1,316 @@
+#include "platform/script/script.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+
+namespace {
+
+// Far more than any real script; a device that never ends stops here.
+constexpr size_t MaxScriptBytes = 64 << 20;
+
+struct NamedKey {
+    const char* name;
+    uint8_t code;
+    bool extended;
+};
+
+constexpr NamedKey NamedKeys[] = {
+    {"esc", 27, false},  {"enter", 13, false}, {"space", 32, false}, {"backspace", 8, false},
+    {"tab", 9, false},   {"up", 72, true},     {"down", 80, true},   {"left", 75, true},
+    {"right", 77, true}, {"f1", 59, true},     {"f2", 60, true},     {"f3", 61, true},
+    {"f4", 62, true},    {"f5", 63, true},     {"f6", 64, true},     {"f7", 65, true},
+    {"f8", 66, true},    {"f9", 67, true},     {"f10", 68, true},
+};
+
+// Whole numbers of digits only: no sign, no blanks.
+std::optional<long> ParseDigits(std::string_view s)
+{
+    for (char c : s)
+        if (c < '0' || c > '9')
+            return std::nullopt;
+    long value = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || end != s.data() + s.size() || s.empty())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<long> ParseLong(std::string_view s)
+{
+    long value = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || end != s.data() + s.size() || s.empty())
+        return std::nullopt;
+    return value;
+}
+
+// A regular file or a pipe, to its end. False with a message about `what`.
+bool ReadAllOf(int fd, const std::string& what, std::string& text, std::string& error)
+{
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        error = "cannot read " + what + " (" + (S_ISDIR(st.st_mode) ? "it is a folder" : std::strerror(errno)) + ")";
+        return false;
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            error = "cannot read " + what + " (" + std::strerror(errno) + ")";
+        if (n <= 0)
+            return n == 0;
+        text.append(buffer, static_cast<size_t>(n));
+        if (text.size() > MaxScriptBytes) {
+            error = what + " is larger than " + std::to_string(MaxScriptBytes >> 20) + " MB";
+            return false;
+        }
+    }
+}
+
+std::vector<std::string_view> Words(std::string_view line)
+{
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
+            ++i;
+        size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+            ++i;
+        if (i > start)
+            words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+bool ParseKey(std::string_view word, ScriptEvent& event)
+{
+    for (const NamedKey& key : NamedKeys) {
+        if (word == key.name) {
+            event.code = key.code;
+            event.extended = key.extended;
+            return true;
+        }
+    }
+    auto numbered = [&](std::string_view prefix, bool extended) {
+        if (word.substr(0, prefix.size()) != prefix)
+            return false;
+        auto n = ParseLong(word.substr(prefix.size()));
+        if (!n || *n < (extended ? 0 : 1) || *n > 255)
+            return false;
+        event.code = static_cast<uint8_t>(*n);
+        event.extended = extended;
+        return true;
+    };
+    if (word.size() > 4 && (numbered("code:", false) || numbered("ext:", true)))
+        return true;
+    if (word.size() == 1 && word[0] > ' ' && word[0] < 127 && word[0] != '#') {
+        event.code = static_cast<uint8_t>(word[0]);
+        return true;
+    }
+    return false;
+}
+
+// Snapshot names become file names: keep them to plain names in DIR.
+bool ValidSnapName(std::string_view name)
+{
+    if (name.empty() || name.size() > 100 || name[0] == '.')
+        return false;
+    for (char c : name) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '-' || c == '_' || c == '.';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+bool ParseEvent(const std::vector<std::string_view>& w, ScriptEvent& event, std::string& why)
+{
+    const std::string_view kind = w.size() > 1 ? w[1] : std::string_view();
+    if (kind == "key" && w.size() == 3) {
+        event.kind = ScriptEventKind::Key;
+        if (ParseKey(w[2], event))
+            return true;
+        why = "unknown key \"" + std::string(w[2]) + "\"";
+        return false;
+    }
+    if (kind == "mouse" && w.size() == 5 && w[2] == "move") {
+        auto dx = ParseLong(w[3]);
+        auto dy = ParseLong(w[4]);
+        if (dx && dy && *dx > -100000 && *dx < 100000 && *dy > -100000 && *dy < 100000) {
+            event.kind = ScriptEventKind::MouseMove;
+            event.dx = static_cast<int>(*dx);
+            event.dy = static_cast<int>(*dy);
+            return true;
+        }
+        why = "mouse move takes two whole numbers";
+        return false;
+    }
+    if (kind == "mouse" && w.size() == 4 && (w[2] == "press" || w[2] == "release")) {
+        event.kind = w[2] == "press" ? ScriptEventKind::MousePress : ScriptEventKind::MouseRelease;
+        if (w[3] == "left" || w[3] == "right") {
+            event.button = w[3] == "left" ? 0 : 1;
+            return true;
+        }
+        why = "mouse buttons are left and right";
+        return false;
+    }
+    if (kind == "tap" && w.size() == 4) {
+        auto x = ParseLong(w[2]);
+        auto y = ParseLong(w[3]);
+        if (x && y && *x >= 0 && *x < 1000 && *y >= 0 && *y < 1000) {
+            event.kind = ScriptEventKind::Tap;
+            event.dx = static_cast<int>(*x);
+            event.dy = static_cast<int>(*y);
+            return true;
+        }
+        why = "tap takes two thousandths of the screen, 0 to 999";
+        return false;
+    }
+    if (kind == "pad" && w.size() == 3) {
+        event.kind = ScriptEventKind::Pad;
+        if (const auto button = PadButtonNamed(w[2])) {
+            event.pad = *button;
+            return true;
+        }
+        why = "pad buttons are up, down, left, right, a, b, x, start, l and r";
+        return false;
+    }
+    if (kind == "snap" && w.size() == 3) {
+        event.kind = ScriptEventKind::Snap;
+        event.name = std::string(w[2]);
+        if (ValidSnapName(event.name))
+            return true;
+        why = "a snapshot name is letters, digits, '-', '_' and '.'";
+        return false;
+    }
+    if (kind == "close" && w.size() == 2) {
+        event.kind = ScriptEventKind::Close;
+        return true;
+    }
+    why = "unknown event";
+    return false;
+}
+
+}  // namespace
+
+std::optional<int64_t> ParseClock(std::string_view text)
+{
+    int h = 0, m = 0, s = 0, ms = 0;
+    if (text.size() < 8 || text[2] != ':' || text[5] != ':')
+        return std::nullopt;
+    auto hh = ParseDigits(text.substr(0, 2));
+    auto mm = ParseDigits(text.substr(3, 2));
+    auto ss = ParseDigits(text.substr(6, 2));
+    if (!hh || !mm || !ss)
+        return std::nullopt;
+    h = static_cast<int>(*hh);
+    m = static_cast<int>(*mm);
+    s = static_cast<int>(*ss);
+    if (text.size() > 8) {
+        std::string_view frac = text.substr(9);
+        if (text[8] != '.' || frac.empty() || frac.size() > 3)
+            return std::nullopt;
+        auto f = ParseDigits(frac);
+        if (!f)
+            return std::nullopt;
+        ms = static_cast<int>(*f);
+        for (size_t i = frac.size(); i < 3; ++i)
+            ms *= 10;
+    }
+    if (h > 23 || m > 59 || s > 59)
+        return std::nullopt;
+    return ((h * 60L + m) * 60 + s) * 1000 + ms;
+}
+
+std::string FormatClock(int64_t ms)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", static_cast<int>(ms / 3600000 % 24),
+                  static_cast<int>(ms / 60000 % 60), static_cast<int>(ms / 1000 % 60),
+                  static_cast<int>(ms % 1000));
+    return text;
+}
+
+std::string FormatKey(uint8_t code, bool extended)
+{
+    for (const NamedKey& key : NamedKeys)
+        if (key.code == code && key.extended == extended)
+            return key.name;
+    if (extended)
+        return "ext:" + std::to_string(code);
+    if (code > ' ' && code < 127 && code != '#')
+        return std::string(1, static_cast<char>(code));
+    return "code:" + std::to_string(code);
+}
+
+bool ParseScript(std::string_view text, Script& script, std::string& error)
+{
+    script = Script{};
+    std::istringstream in{std::string(text)};
+    std::string line;
+    int64_t last = 0;
+    for (int number = 1; std::getline(in, line); ++number) {
+        const size_t hash = line.find('#');
+        auto words = Words(std::string_view(line).substr(0, hash == std::string::npos ? line.size() : hash));
+        if (words.empty())
+            continue;
+        auto fail = [&](const std::string& why) {
+            error = "line " + std::to_string(number) + ": " + why;
+            return false;
+        };
+        if (words[0] == "clock") {
+            std::optional<int64_t> clock = words.size() == 2 ? ParseClock(words[1]) : std::nullopt;
+            if (!clock)
+                return fail("clock takes HH:MM:SS or HH:MM:SS.mmm");
+            script.clockMs = clock;
+            continue;
+        }
+        if (words[0].find_first_not_of("0123456789") != std::string_view::npos)
+            return fail("an event starts with its time in ms");
+        const auto time = ParseDigits(words[0]);   // none: too large for a number
+        if (!time || *time > MaxScriptMs)
+            return fail("an event's time is at most " + std::to_string(MaxScriptMs) + " ms (a day)");
+        if (*time < last)
+            return fail("time goes backwards");
+        last = *time;
+        ScriptEvent event;
+        event.time = *time;
+        std::string why;
+        if (!ParseEvent(words, event, why))
+            return fail(why);
+        script.events.push_back(event);
+    }
+    return true;
+}
+
+bool LoadScriptFile(const std::string& path, Script& script, std::string& error)
+{
+    const std::string what = "input script " + path;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = "cannot read " + what + " (" + std::strerror(errno) + ")";
+        return false;
+    }
+    std::string text;
+    const bool read = ReadAllOf(fd, what, text, error);
+    close(fd);
+    if (!read)
+        return false;
+    std::string why;
+    if (!ParseScript(text, script, why)) {
+        error = path + ": " + why;
+        return false;
+    }
+    return true;
+}

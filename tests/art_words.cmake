@@ -1,3 +1,0 @@
-# The pictures' words in every language, and the PNG sources as the
-# generators draw them (Debian's Python with PIL, python3-pil).
-add_test(NAME art_words COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/art_words.py ${CMAKE_SOURCE_DIR})
