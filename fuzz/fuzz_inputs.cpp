@@ -1,6 +1,7 @@
 #include "fuzz_inputs.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -20,6 +21,7 @@
 #include "platform/platform.h"
 #include "platform/platform_core.h"
 #include "platform/script/script.h"
+#include "shell/level_folder.h"
 
 namespace {
 
@@ -169,6 +171,40 @@ FeedResult FeedLevelFile(std::span<const uint8_t> bytes)
     });
 }
 
+FeedResult FeedLevelFolder(std::span<const uint8_t> bytes)
+{
+    StartScreen(DriverEga);
+    std::filesystem::remove_all("set");
+    std::filesystem::create_directory("set");
+    int level = 0;
+    for (size_t begin = 0, end = 0; begin <= bytes.size() && level <= MaxFolderLevels; begin = end + 1) {
+        end = begin;
+        while (end < bytes.size() && bytes[end] != 0)
+            ++end;
+        const std::span<const uint8_t> file = bytes.subspan(begin, end - begin);
+        const std::string name = "Level." + std::to_string(++level);
+        const std::string_view text(reinterpret_cast<const char*>(file.data()), file.size());
+        std::error_code ignored;
+        if (text == "/")
+            std::filesystem::create_directory("set/" + name, ignored);
+        else if (text == "@")
+            std::filesystem::create_symlink(name, "set/" + name, ignored);
+        else
+            WriteFile("set/" + name, file);
+    }
+    return Guarded([] {
+        LevelFolder folder;
+        std::string error;
+        if (!ReadLevelFolder("set", folder, error))
+            throw ProgramExit{NotASetCode, error};
+        for (const FolderBoard& board : folder.boards) {
+            std::memcpy(gs.board, board.cells, sizeof board.cells);
+            UseBoard();
+        }
+        DrawPlayScreen();
+    });
+}
+
 FeedResult FeedSavedGame(std::span<const uint8_t> bytes)
 {
     StartScreen(DriverEga);
@@ -241,6 +277,8 @@ FeedFunction FeedByName(const std::string& name)
 {
     if (name == "level_file")
         return FeedLevelFile;
+    if (name == "level_folder")
+        return FeedLevelFolder;
     if (name == "saved_game")
         return FeedSavedGame;
     if (name == "high_scores")

@@ -20,6 +20,8 @@ constexpr int MaxLinkHops = 40;
 constexpr size_t RandomPartLength = 6;
 constexpr time_t StaleAfterSeconds = 3600;
 
+void (*beforeRename)(const std::string& temp) = nullptr;
+
 std::string Explained(const char* what, int error) { return std::string(what) + " (" + std::strerror(error) + ")"; }
 
 WriteResult Refuse(std::string* why, const std::string& what)
@@ -224,6 +226,10 @@ WriteResult AtomicFileWriter::Commit(std::string* why)
         step = "writing";
         error = errno;
     }
+    // The lock stays held until the new file has its name: a second
+    // descriptor keeps it while the first is closed (and its error seen),
+    // so another copy's sweep never takes a finished file before the rename.
+    const int lockHolder = !step && !inPlace ? dup(fd_) : -1;
     if (!step) {
         const int fd = fd_;
         fd_ = -1;
@@ -233,6 +239,8 @@ WriteResult AtomicFileWriter::Commit(std::string* why)
         }
     }
     if (!step && !inPlace) {
+        if (beforeRename)
+            beforeRename(temp_);
         if (std::rename(temp_.c_str(), target_.c_str()) != 0) {
             step = "replacing the file";
             error = errno;
@@ -241,6 +249,8 @@ WriteResult AtomicFileWriter::Commit(std::string* why)
             SyncFolder(target_);
         }
     }
+    if (lockHolder >= 0)
+        close(lockHolder);
     Discard();
     if (!step)
         return WriteResult::Written;
@@ -259,6 +269,8 @@ WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes,
     writer.Write(bytes);
     return writer.Commit(why);
 }
+
+void SetBeforeRenameHook(void (*hook)(const std::string& temp)) { beforeRename = hook; }
 
 int RemoveStaleTemporaryFiles(const std::string& path)
 {

@@ -55,3 +55,7 @@ public:
 std::unique_ptr<Backend> MakeHeadlessBackend(const PlatformOptions& options);
 // The window of this build: SDL on the desktop, the page in a browser.
 std::unique_ptr<Backend> MakeWindowBackend(const PlatformOptions& options);
+// The program stops with `code` before any backend started (a wrong command
+// line). The page says so instead of loading on; on the desktop the lines
+// on stderr are all.
+void WindowRefusedStart(int code);

@@ -22,17 +22,22 @@ constexpr int ExitOutputFailed = 74;
 // a snapshot) says so in its exit code.
 int WithOutputs(int code, bool written) { return code == 0 && !written ? ExitOutputFailed : code; }
 
+int Stopped(const ProgramExit& exit)
+{
+    const bool written = PlatformStop(exit.code);
+    if (exit.runtimeError)
+        std::fprintf(stderr, "Runtime error %d\n", exit.code);
+    if (!exit.message.empty())
+        std::fprintf(stderr, "%s\n", exit.message.c_str());
+    return WithOutputs(exit.code, written);
+}
+
 int RunGame()
 {
     try {
         RunProgram();
     } catch (const ProgramExit& exit) {
-        const bool written = PlatformStop(exit.code);
-        if (exit.runtimeError)
-            std::fprintf(stderr, "Runtime error %d\n", exit.code);
-        if (!exit.message.empty())
-            std::fprintf(stderr, "%s\n", exit.message.c_str());
-        return WithOutputs(exit.code, written);
+        return Stopped(exit);
     } catch (const std::bad_alloc&) {
         PlatformStop(ErrHeapOverflow);
         std::fprintf(stderr, "Runtime error %d\nout of memory\n", ErrHeapOverflow);
@@ -63,20 +68,28 @@ int main(int argc, char** argv)
         return 0;
     case OptionsResult::Error:
         std::fprintf(stderr, "talvoro: %s\n%s", error.c_str(), UsageText(gs.language));
+        WindowRefusedStart(ExitUsage);
         return ExitUsage;
     case OptionsResult::Run:
         break;
     }
     if (!PlatformStart(options, options.headless ? MakeHeadlessBackend : MakeWindowBackend, error)) {
         std::fprintf(stderr, "talvoro: %s\n", error.c_str());
+        WindowRefusedStart(ExitUsage);
         return ExitUsage;
     }
     // The set is chosen in the game's folder, which the browser's backend
-    // enters (and fills from its storage) as it starts.
-    if (!ChooseLevelSet(error)) {
-        PlatformStop(ExitUsage);
-        std::fprintf(stderr, "talvoro: %s\n", error.c_str());
-        return ExitUsage;
+    // enters (and fills from its storage) as it starts. A level file that
+    // cannot be played, or a set folder that cannot be made, stops the
+    // start with its run-time error, before the dialog.
+    try {
+        if (!ChooseLevelSet(error)) {
+            PlatformStop(ExitUsage);
+            std::fprintf(stderr, "talvoro: %s\n", error.c_str());
+            return ExitUsage;
+        }
+    } catch (const ProgramExit& exit) {
+        return Stopped(exit);
     }
     ShowSetName(SetName(gs.language));
     return RunGame();

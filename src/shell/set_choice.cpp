@@ -1,15 +1,20 @@
 #include "shell/set_choice.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <system_error>
 #include <vector>
 
-#include "base/data_file.h"
+#include "base/run_error.h"
 #include "game/puzzles/puzzle_set.h"
 #include "game/puzzles/random.h"
 #include "game/state/level_set.h"
+#include "game/texts/texts.h"
 #include "platform/platform.h"
+#include "shell/level_folder.h"
 #include "shell/puzzle_boards.h"
 #include "shell/recent_sets.h"
 
@@ -17,6 +22,7 @@ namespace {
 
 struct SetRequest {
     std::string levelsDir;
+    bool levelsGiven = false;
     std::string seedText;  // as written, for the title
     bool daily = false;
     std::string date;
@@ -25,57 +31,22 @@ struct SetRequest {
 
 SetRequest request;
 
-constexpr int MaxFolderLevels = 99;
 constexpr const char* SetsFolder = "sets";
 
-std::string LevelPath(const std::string& dir, int level) { return dir + "/Level." + std::to_string(level); }
-
-// The levels of a folder: Level.1 .. Level.N, none missing between.
-bool CountFolderLevels(const std::string& dir, int& count, std::string& error)
-{
-    count = 0;
-    while (count <= MaxFolderLevels && FindDataFile(LevelPath(dir, count + 1)))
-        ++count;
-    if (count == 0) {
-        error = "--levels: " + dir + " holds no Level.1";
-        return false;
-    }
-    if (count > MaxFolderLevels) {
-        error = "--levels: at most " + std::to_string(MaxFolderLevels) + " levels, " + dir + " holds Level.100";
-        return false;
-    }
-    for (int later = count + 2; later <= MaxFolderLevels + 1; ++later) {
-        if (FindDataFile(LevelPath(dir, later))) {
-            error = "--levels: " + dir + " holds Level." + std::to_string(later) + " but no Level." +
-                    std::to_string(count + 1);
-            return false;
-        }
-    }
-    return true;
-}
-
-// A folder set is known by its files' contents: the same levels copied
-// elsewhere keep their table, changed levels get a table of their own.
-std::string FolderSetId(const std::string& dir, int count)
-{
-    uint64_t hash = HashText("levels");
-    for (int level = 1; level <= count; ++level) {
-        std::vector<uint8_t> bytes;
-        ReadDataFile(*FindDataFile(LevelPath(dir, level)), bytes);
-        hash = HashText(("/" + std::to_string(bytes.size()) + "/").c_str(), hash);
-        for (const uint8_t byte : bytes)
-            hash = (hash ^ byte) * 0x100000001B3ull;
-    }
-    char id[32];
-    std::snprintf(id, sizeof id, "levels-%016llx", static_cast<unsigned long long>(hash));
-    return id;
-}
-
+// Without its folder a set could keep nothing: the game does not start,
+// with the write error the set's files would have had.
 void UseSetFolder(const std::string& id)
 {
     const std::string dir = std::string(SetsFolder) + "/" + id;
-    std::error_code ignored;   // without the folder the set's files are not kept, as with a read-only folder
-    std::filesystem::create_directories(dir, ignored);
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (!ec && !std::filesystem::is_directory(dir, ec))
+        ec = std::make_error_code(std::errc::not_a_directory);
+    if (ec) {
+        char line[512];
+        std::snprintf(line, sizeof line, Words().report.noSetFolder, ec.message().c_str());
+        RunError(ErrDiskWrite, dir, line);
+    }
     levelSet.dataDir = dir + "/";
 }
 
@@ -103,7 +74,12 @@ OptionTaken ParseSetOption(int argc, char** argv, int& i, std::string& error)
     }
     const std::string value = takesValue ? argv[++i] : "";
     if (arg == "--levels") {
+        if (value.empty()) {
+            error = Words().report.levelsEmpty;
+            return OptionTaken::Error;
+        }
         request.levelsDir = value;
+        request.levelsGiven = true;
         ++request.chosen;
     } else if (arg == "--puzzles") {
         if (!ParsePuzzleSeed(value)) {
@@ -154,11 +130,17 @@ void ResetSetChoice()
 
 bool ChooseLevelSet(std::string& error)
 {
-    if (!request.levelsDir.empty()) {
-        if (!CountFolderLevels(request.levelsDir, levelSet.count, error))
+    if (request.levelsGiven) {
+        // Every level is read and checked before anything is made for the set.
+        auto folder = std::make_shared<LevelFolder>();
+        if (!ReadLevelFolder(request.levelsDir, *folder, error))
             return false;
+        UseSetFolder(folder->id);
+        levelSet.count = static_cast<int>(folder->boards.size());
         levelSet.levelsDir = request.levelsDir;
-        UseSetFolder(FolderSetId(request.levelsDir, levelSet.count));
+        levelSet.makeBoard = [folder](int level, int16_t board[7][7]) {
+            std::memcpy(board, folder->boards[static_cast<size_t>(level - 1)].cells, sizeof(FolderBoard::cells));
+        };
         return true;
     }
     if (request.daily) {
@@ -174,7 +156,7 @@ bool ChooseLevelSet(std::string& error)
 std::string SetName(Language language)
 {
     const bool english = language == Language::English;
-    if (!request.levelsDir.empty()) {
+    if (request.levelsGiven) {
         const std::string name = std::filesystem::path(request.levelsDir).filename().string();
         return (english ? "levels of " : "Level aus ") + (name.empty() ? request.levelsDir : name);
     }

@@ -18,7 +18,7 @@ void ReadLevelFile(int level)
     ReadBoardFile(levelSet.levelsDir.empty() ? name : levelSet.levelsDir + "/" + name, gs.board);
 }
 
-void ReadBoardFile(const std::string& path, int16_t board[7][7])
+void ReadBoardFile(const std::string& path, int16_t board[7][7], std::vector<uint8_t>* kept)
 {
     const std::optional<std::string> found = FindDataFile(path);
     if (!found) RunError(ErrFileNotFound, path, "the level file is missing");
@@ -26,6 +26,8 @@ void ReadBoardFile(const std::string& path, int16_t board[7][7])
     const FileRead read = ReadDataFile(*found, bytes);
     if (read == FileRead::Missing) RunError(ErrFileNotFound, *found, "the level file is missing");
     if (read != FileRead::Read) RunError(ErrReadPastEnd, *found, "the level file " + FileReadText(read));
+    if (kept)
+        *kept = bytes;
     TextReader reader = OpenText(std::move(bytes), *found);
     ReadBoardRows(reader, board);
 }

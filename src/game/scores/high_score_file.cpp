@@ -1,6 +1,7 @@
 #include "game/scores/high_score_file.h"
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -155,8 +156,12 @@ int MergePlace(Table& table, int32_t points, const std::string& name)
 bool HoldsEarnedPlace(const std::string& path)
 {
     const std::optional<Table> table = TableNow(path);
+    if (!table) {
+        std::error_code ec;   // a table that cannot be read may hold anything
+        return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+    }
     const Table start = DefaultTable();
-    for (int k = 1; table && k <= HighScoreCount; ++k) {
+    for (int k = 1; k <= HighScoreCount; ++k) {
         if (table->score[k] != start.score[k] || table->name[k] != start.name[k])
             return true;
     }

@@ -15,7 +15,8 @@ constexpr const char* HighScoreFileName = "HISCORE.DAT";
 void ReadHighScores();
 
 // Whether the table file at `path` holds a place a player earned (anything
-// but the default table). False when there is no table to read.
+// but the default table). False when there is no file; true for one that
+// cannot be read as a table, as it may hold anything.
 bool HoldsEarnedPlace(const std::string& path);
 
 // How long writing the table waits for another copy to let go of the lock

@@ -9,9 +9,18 @@
 
 #include "game/state/language.h"
 
+// Lines for standard error (UTF-8, for the terminal); the %s of
+// `setRemoved` is a folder, that of `noSetFolder` the system's reason.
+struct ReportTexts {
+    const char* setRemoved;     // pruning took an old set's folder
+    const char* noSetFolder;    // a set's own folder cannot be made
+    const char* levelsEmpty;    // --levels given an empty name
+};
+
 struct Texts {
     std::string_view dialog[6];   // the start-up dialog's lines, top to bottom
     std::string_view yourScore;   // begins the score line under the table
+    ReportTexts report;
 };
 
 extern const Texts GermanTexts;

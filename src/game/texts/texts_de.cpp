@@ -1,5 +1,6 @@
 // German, the game's own words. "\x84" is the a with two dots of code
-// page 437, the text screen's character set.
+// page 437, the text screen's character set; the lines for the terminal
+// are UTF-8.
 #include "game/texts/texts.h"
 
 const Texts GermanTexts = {
@@ -10,4 +11,8 @@ const Texts GermanTexts = {
                " (1) Microsoft kompatible Maus und Tastatur ",
                " (2) nur Tastatur "},
     .yourScore = "Your Score : ",
+    .report = {.setRemoved = "talvoro: alte Sammlung %s entfernt (ohne Spielstand und ohne erspielten Platz)",
+               .noSetFolder = "der Ordner der Sammlung kann nicht angelegt werden (%s); ohne ihn bliebe weder "
+                              "Spielstand noch Bestenliste erhalten",
+               .levelsEmpty = "--levels braucht einen Ordner, kein leeres Wort"},
 };

@@ -10,4 +10,8 @@ const Texts EnglishTexts = {
                " (1) Microsoft compatible mouse and keyboard ",
                " (2) keyboard only "},
     .yourScore = "Your Score : ",
+    .report = {.setRemoved = "talvoro: removed the old set %s (it held no saved game and no place earned)",
+               .noSetFolder = "the set's folder cannot be made (%s); without it no saved game and no high score "
+                              "would be kept",
+               .levelsEmpty = "--levels needs a folder, not an empty name"},
 };

@@ -290,3 +290,5 @@ std::unique_ptr<Backend> MakeWindowBackend(const PlatformOptions& options)
 {
     return OpenedBackend<SdlBackend>(options);
 }
+
+void WindowRefusedStart(int) {}

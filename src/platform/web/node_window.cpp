@@ -3,3 +3,5 @@
 #include "platform/backend.h"
 
 std::unique_ptr<Backend> MakeWindowBackend(const PlatformOptions&) { return nullptr; }
+
+void WindowRefusedStart(int) {}

@@ -81,6 +81,8 @@ std::unique_ptr<Backend> MakeWindowBackend(const PlatformOptions& options)
     return OpenedBackend<WebBackend>(options);
 }
 
+void WindowRefusedStart(int code) { web_ended(code); }
+
 // --- Called by the page's input handlers, also while the game sleeps ------
 
 extern "C" {

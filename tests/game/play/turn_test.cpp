@@ -434,8 +434,8 @@ INSTANTIATE_TEST_SUITE_P(Files, BadSaveTest,
                                            "-1\r\n155\r\n35\r\n2\r\n",     // restart flag -1
                                            "0\r\n0\r\n35\r\n2\r\n",        // no time left
                                            "0\r\n-5\r\n35\r\n2\r\n",       // negative time
-                                           "0\r\n155\r\n35\r\n2\r\n10\r\n",  // a cell code of 10
-                                           "0\r\n155\r\n35\r\n2\r\n-1\r\n",  // a cell code of -1
+                                           "0\r\n155\r\n35\r\n2\r\n32768\r\n",   // a cell beyond 16 bits
+                                           "0\r\n155\r\n35\r\n2\r\n-32769\r\n",  // and below
                                            "0\r\n32768\r\n35\r\n2\r\n",      // time beyond 16 bits
                                            "0\r\n155\r\n32768\r\n2\r\n",     // score beyond 16 bits
                                            "0\r\n155\r\n-32769\r\n2\r\n",    // and below
@@ -456,6 +456,27 @@ TEST_F(SavedGameTest, LoadsTheEdgesOfSixteenBits)
         EXPECT_EQ(gs.level, 2);
         EXPECT_EQ(gs.timeLeft, c.timeLeft);
         EXPECT_EQ(gs.score, c.score);
+    }
+}
+
+// A level file's cell is any 16-bit number, and play goes on with it: a
+// board holding such cells is saved and loaded back as it was.
+TEST_F(SavedGameTest, EveryCellALevelCanHoldIsLoadedBack)
+{
+    for (const int16_t code : {int16_t{10}, int16_t{-1}, int16_t{-32768}, int16_t{32767}}) {
+        SCOPED_TRACE(code);
+        platform_.reset();
+        Start("100000 close\n");
+        SetBoard(OneBall);
+        gs.board[4][5] = code;
+        gs.level = 3;
+        gs.timeLeft = 80;
+        SaveGame();
+        SetBoard(OneBall);
+        gs.level = 1;
+        LoadGame();
+        EXPECT_EQ(gs.level, 3);
+        EXPECT_EQ(gs.board[4][5], code);
     }
 }
 

@@ -15,9 +15,9 @@
 #include "game/puzzles/solver.h"
 #include "game/state/game_state.h"
 #include "game/state/level_set.h"
-#include "shell/options.h"
 #include "shell/recent_sets.h"
 #include "shell/set_choice.h"
+#include "set_choice_fixture.h"
 #include "test_platform.h"
 
 namespace {
@@ -119,41 +119,7 @@ INSTANTIATE_TEST_SUITE_P(TenSeeds, PuzzleSets,
                          ::testing::Values("4711", "sunday", "18446744073709551615", "1", "2", "3", "42", "1000",
                                            "daily", "zz9"));
 
-class SetChoiceTest : public ::testing::Test {
-protected:
-    void SetUp() override { ResetSetChoice(); }
-    void TearDown() override { ResetSetChoice(); }
-
-    // ParseOptions and ChooseLevelSet as main() runs them; the error text.
-    std::string Choose(std::vector<const char*> args)
-    {
-        args.insert(args.begin(), "talvoro");
-        PlatformOptions options;
-        std::string error;
-        if (ParseOptions(static_cast<int>(args.size()), const_cast<char**>(args.data()), options, error) !=
-            OptionsResult::Run)
-            return error.empty() ? "?" : error;
-        return ChooseLevelSet(error) ? "" : error;
-    }
-
-    // A folder with Level.K for each K of `levels`, each holding `text`.
-    static void MakeLevels(const std::string& dir, std::vector<int> levels, const std::string& text)
-    {
-        std::filesystem::create_directories(dir);
-        for (const int k : levels)
-            std::ofstream(dir + "/Level." + std::to_string(k), std::ios::binary) << text;
-    }
-
-    TempWorkingDir work_{true};
-};
-
-std::vector<int> Range(int n)
-{
-    std::vector<int> levels;
-    for (int k = 1; k <= n; ++k)
-        levels.push_back(k);
-    return levels;
-}
+class SetChoiceTest : public SetChoiceFixture {};
 
 TEST_F(SetChoiceTest, AFolderHoldsOneToNinetyNineLevelsWithoutAGap)
 {

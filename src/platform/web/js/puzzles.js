@@ -8,16 +8,18 @@
   const seed = query.get('puzzles');
   const day = query.get('date') || new Date().toISOString().slice(0, 10);
   const keep = query.has('lang') ? '&lang=' + encodeURIComponent(query.get('lang')) : '';
-  let name = '', link = '';
+  let name = '', link = '', asked = '';
   Module.arguments = Module.arguments || [];
   if (seed !== null) {
     Module.arguments.push('--puzzles', seed);
     name = self.text('setPuzzles', { seed: seed });
     link = '?puzzles=' + encodeURIComponent(seed);
+    asked = seed;
   } else if (query.has('daily') || query.has('date')) {
     Module.arguments.push('--date', day);
     name = self.text('setDaily', { date: day });
     link = '?daily&date=' + day;
+    asked = day;
   }
   self.setName = name;
 
@@ -46,4 +48,22 @@
     bar.append(' · ');
   }
   bar.append(anchor('newPuzzles', '?puzzles=' + randomSeed() + keep), ' · ', anchor('dailyPuzzle', '?daily' + keep));
+
+  // The program refused the set the address asks for (a wrong command
+  // line, before anything started): the page says why and offers what can
+  // be played instead; the footer no longer names or shares that set.
+  self.refusedSet = function (code) {
+    if (!name || code !== 64) return false;
+    for (const id of ['set-name', 'share-link']) {
+      const element = document.getElementById(id);
+      if (element) { element.nextSibling.remove(); element.remove(); }
+    }
+    document.title = self.text('title');
+    self.status('');
+    const home = anchor('shippedSet', location.pathname + (keep ? '?' + keep.slice(1) : ''));
+    home.id = 'shipped-set';
+    self.notStarted(self.text('badSet', { set: asked }),
+      [home, anchor('newPuzzles', '?puzzles=' + randomSeed() + keep), anchor('dailyPuzzle', '?daily' + keep)]);
+    return true;
+  };
 })();

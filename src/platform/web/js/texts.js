@@ -53,6 +53,11 @@
       shareLink: 'Link zum Teilen',
       newPuzzles: 'Neue Rätsel',
       dailyPuzzle: 'Rätsel des Tages',
+      badSet: 'Diese Adresse verlangt Rätsel, die sich nicht machen lassen: „{set}“. Eine Saat ist eine Zahl ' +
+        'oder ein Wort aus bis zu 32 Buchstaben und Ziffern (A–Z, 0–9, ohne Umlaute und Leerzeichen); ' +
+        'ein Tag wird JJJJ-MM-TT geschrieben und muss es im Kalender geben.',
+      shippedSet: 'Die 19 Level des Spiels spielen',
+      notStarted: 'Talvoro konnte nicht starten: {why}',
       paused: 'Pause',
       pressToGoOn: 'Zum Weiterspielen eine Taste oder einen Knopf drücken oder tippen.',
     },
@@ -102,6 +107,11 @@
       shareLink: 'link to share',
       newPuzzles: 'new puzzles',
       dailyPuzzle: 'puzzle of the day',
+      badSet: 'This address asks for puzzles that cannot be made: “{set}”. A seed is a number or a word of ' +
+        'up to 32 letters and digits (A–Z, 0–9, no accents or spaces); a day is written YYYY-MM-DD and must ' +
+        'be in the calendar.',
+      shippedSet: "Play the game's own 19 levels",
+      notStarted: 'Talvoro could not start: {why}',
       paused: 'Paused',
       pressToGoOn: 'Press a key or a button, or tap, to go on.',
     },
