@@ -40,7 +40,7 @@ EM_JS(void, web_started, (), { Module.talvoro.started(); });
 EM_JS(void, web_ended, (int code), { Module.talvoro.ended(code); });
 EM_JS(void, web_result, (const char* text), { Module.talvoro.resultToShare(UTF8ToString(text)); });
 EM_JS(void, web_in_play, (int playing), { Module.talvoro.playing = !!playing; });
-EM_JS(char*, web_address, (), { return stringToNewUTF8(location.origin + location.pathname); });
+EM_JS(char*, web_address, (), { return allocateUTF8(location.origin + location.pathname); });
 // clang-format on
 
 class WebBackend : public RealtimeBackend {

@@ -55,7 +55,7 @@
   function call(name, argument) {
     const fn = Module['_' + name];
     if (typeof fn !== 'function' || !self.startedAt) return null;
-    const input = argument === undefined ? 0 : stringToNewUTF8(argument);
+    const input = argument === undefined ? 0 : allocateUTF8(argument);
     const pointer = input ? fn(input) : fn();
     if (input) _free(input);
     const answer = pointer ? UTF8ToString(pointer) : null;
@@ -184,9 +184,11 @@
   });
   document.getElementById('import-button').addEventListener('click', async () => {
     const code = document.getElementById('import-code').value;
-    const held = await self.storage.lock(4000);
+    // Under the lock every tab takes around its kept files, with the
+    // folder brought up to date first (storage.js).
+    await self.storage.lock(4000);
     let answer;
-    try { answer = call('web_import_code', code); } finally { if (held !== undefined) self.storage.unlock(); }
+    try { answer = call('web_import_code', code); } finally { self.storage.unlock(); }
     const said = document.getElementById('import-said');
     if (answer === null) return;
     const taken = answer.startsWith('1 ');
