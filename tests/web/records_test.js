@@ -83,7 +83,9 @@ function shareAndPanels(lang) {
     expect('the streak is not 1', await page.$eval('#stats .streak strong', e => e.textContent) === '1');
     await page.screenshot({ path: path.join(workDir, `${lang}-stats.png`) });
 
+    await page.click('#records-close');
     await page.click('#archive-button');
+    expect('the archive is not shown', await page.$eval('#archive', e => !e.hidden && !e.closest('#records').hidden));
     const first = await page.$eval('#archive-list li', e => e.innerText);
     expect(`the archive's first day says ${JSON.stringify(first)}`,
       first.includes(date) && first.includes(lang === 'en' ? 'reached level 1' : 'bis Level 1'));
@@ -120,10 +122,16 @@ async function twoTabs(context) {
     await press(page, 'x');
     await page.waitForFunction(() => Module.talvoro.playing === true, { timeout: 10000 });
   }
-  // Both end at once.
-  await Promise.all([a.keyboard.press('Escape'), b.keyboard.press('Escape')]);
-  for (const page of [a, b])
+  // Both end one right after the other (a hidden tab waits: each is in
+  // front as it ends); each counts into what the other may just have written.
+  for (const page of [a, b]) {
+    await page.bringToFront();
+    await page.keyboard.press('Escape');
+  }
+  for (const page of [b, a]) {
+    await page.bringToFront();
     await page.waitForFunction(() => !document.getElementById('share').hidden, { timeout: 15000 });
+  }
   await sleep(500);
   const text = await statsFile(a);
   expect(`the statistics hold ${JSON.stringify(text)}`, / puzzles 2 2 2\n/.test(text));

@@ -124,7 +124,8 @@
     if (best.length) {
       body.append(element('h3', '', text('bestScores')));
       const list = element('ul', 'best');
-      for (const [key, points] of best.slice(-12)) {
+      for (const entry of best.slice(-12)) {   // (the page's minifier takes no destructuring here)
+        const key = entry[0], points = entry[1];
         const name = key.startsWith('daily-') ? text('setDaily', { date: key.slice(6) })
           : key.startsWith('puzzles-') ? text('setPuzzles', { seed: key.slice(8) }) : key;
         list.append(element('li', '', name + ': ' + points));
@@ -200,6 +201,11 @@
       fillStats(stats);
       fillArchive(stats);
     }
+  });
+  // A clicked button gives the focus back, so that space and Enter go to
+  // the game and do not press it again (as the page's other buttons).
+  document.getElementById('records-bar').addEventListener('click', event => {
+    if (event.target.blur) event.target.blur();
   });
   // Keys typed in the panel's fields are the field's, not the game's.
   panel.addEventListener('keydown', event => event.stopPropagation());
