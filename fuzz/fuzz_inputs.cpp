@@ -18,6 +18,9 @@
 #include "game/screen/pictures.h"
 #include "game/screen/play_screen.h"
 #include "game/state/game_state.h"
+#include "game/stats/records_code.h"
+#include "game/stats/stats_file.h"
+#include "game/stats/stats_report.h"
 #include "platform/platform.h"
 #include "platform/platform_core.h"
 #include "platform/script/script.h"
@@ -273,8 +276,44 @@ FeedResult FeedScript(std::span<const uint8_t> bytes)
     return 0;
 }
 
+FeedResult FeedRecords(std::span<const uint8_t> bytes)
+{
+    if (bytes.empty())
+        return 0;
+    const std::string rest(reinterpret_cast<const char*>(bytes.data()) + 1, bytes.size() - 1);
+    if (bytes[0] % 2 == 0) {
+        // As statistics.txt: read (or set aside), counted in, written, read back.
+        std::filesystem::remove(StatsAsideName);
+        WriteFile(StatsFileName, bytes.subspan(1));
+        const Stats before = ReadStatsFile("", Language::English);
+        StatsReport(before, 20000, Language::German);
+        StatsJson(before, 20000);
+        Stats after;
+        UpdateStatsFile("", Language::English, [&](Stats& stats) {
+            CountGameEnded(stats, GameOutcome{SetKind::Daily, "daily-2026-01-01", "2026-01-01", 3, false, 15, true});
+            after = stats;
+        });
+        if (!(ReadStatsFile("", Language::English) == after))
+            throw std::logic_error("statistics written are not read back the same");
+        return 0;
+    }
+    // As an import code: what is read goes back into the same code, and
+    // merges into the folder's records.
+    CodeFault fault = CodeFault::None;
+    const auto records = ReadRecordsCode(rest, fault);
+    if (!records)
+        return 0;
+    CodeFault again = CodeFault::None;
+    if (!(ReadRecordsCode(RecordsCode(*records), again) == records))
+        throw std::logic_error("a code read does not give the same code back");
+    ApplyRecords("", *records, Language::English);
+    return 0;
+}
+
 FeedFunction FeedByName(const std::string& name)
 {
+    if (name == "records")
+        return FeedRecords;
     if (name == "level_file")
         return FeedLevelFile;
     if (name == "level_folder")

@@ -47,7 +47,13 @@ FeedResult FeedPicture(std::span<const uint8_t> bytes);
 // (the platform is started afresh, with an empty script, afterwards).
 FeedResult FeedScript(std::span<const uint8_t> bytes);
 
-// The feeds by name ("level_file", "level_folder", "saved_game", "high_scores", "picture",
-// "script"); nullptr for another name.
+// Byte 0 even: the rest as statistics.txt, read (a damaged one set aside),
+// a game counted in, written and read back the same. Odd: the rest as an
+// import code; a code read gives the same code back and merges into the
+// folder's records.
+FeedResult FeedRecords(std::span<const uint8_t> bytes);
+
+// The feeds by name ("level_file", "level_folder", "saved_game", "high_scores",
+// "picture", "script", "records"); nullptr for another name.
 using FeedFunction = FeedResult (*)(std::span<const uint8_t>);
 FeedFunction FeedByName(const std::string& name);

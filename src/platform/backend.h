@@ -48,6 +48,10 @@ public:
     virtual void TextEntryWanted(bool /*wanted*/) {}
     // The set of levels played, for the window's title (ShowSetName).
     virtual void SetNameShown(const std::string& /*name*/) {}
+    // A game's result to share (ResultToShare), and the page's address.
+    virtual void ResultShown(const std::string& /*text*/) {}
+    virtual std::string PageAddress() { return ""; }
+    virtual void GameInPlay(bool /*playing*/) {}
     // The program ends; `code` is its exit code.
     virtual void Shutdown(int code) = 0;
 };

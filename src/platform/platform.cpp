@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <deque>
 #include <filesystem>
 #include <utility>
@@ -390,15 +391,29 @@ void Delay(uint16_t ms)
     core.backend->Wait(ms);
 }
 
-std::string TodayUtc()
+std::string LocalToday()
 {
-    const auto days = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-    const std::chrono::year_month_day date{days};
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
     return text;
 }
+
+void ResultToShare(const std::string& text)
+{
+    if (core.backend)
+        core.backend->ResultShown(text);
+}
+
+void GameInPlay(bool playing)
+{
+    if (core.backend)
+        core.backend->GameInPlay(playing);
+}
+
+std::string PageAddress() { return core.backend ? core.backend->PageAddress() : std::string(); }
 
 void ShowSetName(const std::string& name)
 {

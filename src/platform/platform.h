@@ -46,11 +46,22 @@ void NoSound();
 void Delay(uint16_t ms);   // a sounding tone keeps sounding
 void GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& hundredths);
 
-// Today's date in UTC as YYYY-MM-DD (the puzzle of the day).
-std::string TodayUtc();
+// Today's date where the player is (the local date) as YYYY-MM-DD: the
+// puzzle of the day, and the day its streak counts.
+std::string LocalToday();
 // The window's title (the page's) names the set of levels played; empty
 // for the shipped set. Neither traced nor timed.
 void ShowSetName(const std::string& name);
+
+// A game of a made set ended: the result to share (game/stats/game_record.h).
+// The page offers to share it; the window has printed it. `address`
+// (PageAddress) is where the page was opened, empty elsewhere. Neither
+// traced nor timed.
+void ResultToShare(const std::string& text);
+std::string PageAddress();
+// A game is in play (from its first level to its end screen): the page asks
+// before a link leaves it. Neither traced nor timed.
+void GameInPlay(bool playing);
 
 // --- Text screen (80 x 25) --------------------------------------------------
 void TextClear();                    // blank screen, cursor to column 1, row 1

@@ -8,6 +8,8 @@
 #include "game/screen/end_screens.h"
 #include "game/screen/play_screen.h"
 #include "game/state/game_state.h"
+#include "platform/platform.h"
+#include "shell/game_records.h"
 
 namespace {
 
@@ -30,9 +32,12 @@ void (*afterTurnHook)() = nullptr;
 
 void GameLoop()
 {
+    GameInPlay(true);
+    BeginRecordedGame();
     DrawCursorFrame();
     do {
         Turn();
+        NoteRecordedTurn();
         if (afterTurnHook)
             afterTurnHook();
     } while (gs.timeLeft != 0 && !gs.gameOver && !gs.gameWon);
@@ -40,5 +45,7 @@ void GameLoop()
         GameWonScreen();
     else
         GameOverScreen();
+    GameInPlay(false);
+    EndRecordedGame();
     HighScoreAfterGame();
 }

@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "platform/platform_core.h"
 #include "shell/options.h"
+#include "shell/record_options.h"
 #include "shell/set_choice.h"
 #include "shell/startup.h"
 
@@ -62,6 +63,7 @@ int main(int argc, char** argv)
     case OptionsResult::Help:
         std::fputs(UsageText(gs.language), stdout);
         std::fputs(SetUsageText(gs.language), stdout);
+        std::fputs(RecordUsageText(gs.language), stdout);
         return 0;
     case OptionsResult::Version:
         std::printf("talvoro %s\n", TALVORO_VERSION);
@@ -73,6 +75,8 @@ int main(int argc, char** argv)
     case OptionsResult::Run:
         break;
     }
+    if (RecordCommandChosen())
+        return RunRecordCommand(gs.language);
     if (!PlatformStart(options, options.headless ? MakeHeadlessBackend : MakeWindowBackend, error)) {
         std::fprintf(stderr, "talvoro: %s\n", error.c_str());
         WindowRefusedStart(ExitUsage);

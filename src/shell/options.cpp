@@ -5,6 +5,7 @@
 
 #include "platform/script/script.h"
 #include "shell/language_choice.h"
+#include "shell/record_options.h"
 #include "shell/set_choice.h"
 
 namespace {
@@ -76,6 +77,11 @@ OptionsResult ParseOptions(int argc, char** argv, PlatformOptions& options, std:
         std::string text;
         if (const OptionTaken set = ParseSetOption(argc, argv, i, error); set != OptionTaken::No) {
             if (set == OptionTaken::Error)
+                return OptionsResult::Error;
+            continue;
+        }
+        if (const OptionTaken taken = ParseRecordOption(argc, argv, i, error); taken != OptionTaken::No) {
+            if (taken == OptionTaken::Error)
                 return OptionsResult::Error;
             continue;
         }

@@ -113,12 +113,12 @@ const char* SetUsageText(Language language)
         return "\nSets of levels (each with its own high scores and saved game):\n"
                "  --levels DIR        play the levels Level.1 .. Level.N (N up to 99) of DIR\n"
                "  --puzzles SEED      play 19 new levels made from SEED (a number or a word)\n"
-               "  --daily             play the puzzle of the day (UTC)\n"
+               "  --daily             play the puzzle of the day (the local date)\n"
                "  --date YYYY-MM-DD   the puzzle of that day\n";
     return "\nAndere Level (jede Sammlung mit eigener Bestenliste und eigenem Spielstand):\n"
            "  --levels ORDNER     die Level Level.1 .. Level.N (N bis 99) aus ORDNER spielen\n"
            "  --puzzles SAAT      19 neue Level spielen, aus SAAT gemacht (eine Zahl oder ein Wort)\n"
-           "  --daily             das Rätsel des Tages (UTC) spielen\n"
+           "  --daily             das Rätsel des Tages (nach dem Ortsdatum) spielen\n"
            "  --date JJJJ-MM-TT   das Rätsel jenes Tages\n";
 }
 
@@ -145,12 +145,38 @@ bool ChooseLevelSet(std::string& error)
     }
     if (request.daily) {
         if (request.date.empty())
-            request.date = TodayUtc();
+            request.date = LocalToday();
         return ChooseGenerated(DailySeed(request.date));
     }
     if (!request.seedText.empty())
         return ChooseGenerated(*ParsePuzzleSeed(request.seedText));
     return true;
+}
+
+RecordedSet ChosenSetRecords()
+{
+    RecordedSet set;
+    if (!request.levelsDir.empty()) {
+        set.kind = SetKind::Levels;
+        set.key = FolderSetId(request.levelsDir, levelSet.count);
+    } else if (request.daily) {
+        set.kind = SetKind::Daily;
+        set.key = "daily-" + request.date;
+        set.date = request.date;
+        set.shared = true;
+    } else if (!request.seedText.empty()) {
+        set.kind = SetKind::Puzzles;
+        set.key = "puzzles-" + request.seedText;
+        set.shared = true;
+    } else {
+        return set;
+    }
+    set.recorded = true;
+    const std::string address = PageAddress();
+    const std::string query = request.daily ? "?daily&date=" + request.date : "?puzzles=" + request.seedText;
+    const std::string command = request.daily ? "talvoro --daily --date " + request.date : "talvoro --puzzles " + request.seedText;
+    set.link = address.empty() ? command : address + query;
+    return set;
 }
 
 std::string SetName(Language language)

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "game/state/language.h"
+#include "game/stats/stats_record.h"
 
 enum class OptionTaken { No, Yes, Error };
 
@@ -26,3 +27,16 @@ void ResetSetChoice();
 
 // The set's name as the window's title shows it; empty for the shipped set.
 std::string SetName(Language language);
+
+// How the statistics know the chosen set: its kind, its key among the best
+// scores, the puzzle's day, and for a set made from a seed or a day the
+// link that shares it (the page's address, else the command).
+struct RecordedSet {
+    bool recorded = false;   // false for the shipped set, which keeps only its table
+    bool shared = false;     // a made set: its result is shared
+    SetKind kind = SetKind::Puzzles;
+    std::string key;
+    std::string date;
+    std::string link;
+};
+RecordedSet ChosenSetRecords();

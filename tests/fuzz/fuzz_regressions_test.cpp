@@ -16,7 +16,7 @@
 
 namespace {
 
-const char* const Targets[] = {"level_file", "level_folder", "saved_game", "high_scores", "picture", "script"};
+const char* const Targets[] = {"level_file", "level_folder", "saved_game", "high_scores", "picture", "script", "records"};
 
 std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& dir)
 {

@@ -35,6 +35,7 @@ RANKS = [
     ("game/play", 26),
     ("game/puzzles", 27),
     ("game/title", 28),
+    ("game/stats", 29),
     ("shell", 30),
     ("server", 30),
 ]

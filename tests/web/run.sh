@@ -9,7 +9,9 @@
 #  - tries its kept files and downloads as a hostile player would
 #    (storage_test.js);
 #  - plays it on a phone, with a controller, hidden and offline
-#    (mobile_test.js).
+#    (mobile_test.js);
+#  - shares a result, shows the statistics and the archive, and moves the
+#    player's records (records_test.js).
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
 
 ensure_packages "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
@@ -32,7 +34,7 @@ for seed in 4711 sunday; do
 done
 echo "ok   the sets of 4711 and sunday agree"
 
-# The three page drivers each start a Chromium of their own and mostly wait
+# The four page drivers each start a Chromium of their own and mostly wait
 # on the game's own time, so they run side by side; their reports follow
 # one another. The burst of keys, which measures how soon each key is
 # acted on, runs alone after them.
@@ -46,6 +48,8 @@ node "$WEB_DIR/storage_test.js" "$WEB_BUILD/page" "$WEB_BUILD/test-storage" >"$l
 storage=$!
 node "$WEB_DIR/mobile_test.js" "$BUILD_DIR" "$WEB_BUILD/page" "$WEB_BUILD/test-mobile" >"$logs/mobile.log" 2>&1 &
 mobile=$!
+node "$WEB_DIR/records_test.js" "$WEB_BUILD/page" "$WEB_BUILD/test-records" >"$logs/records.log" 2>&1 &
+records=$!
 failed=0
 report() {
     local pid="$1" title="$2" log="$3"
@@ -56,6 +60,7 @@ report() {
 report "$browser" "The page in headless Chromium" "$logs/browser.log"
 report "$storage" "The page's kept files and downloads, tried hostile" "$logs/storage.log"
 report "$mobile" "The page on a phone, with a controller, offline" "$logs/mobile.log"
+report "$records" "The player's records on the page" "$logs/records.log"
 echo "== The page's burst of keys, alone"
 TALVORO_CASE="$burst" browser_test "$WEB_BUILD/test-browser-burst" || failed=1
 exit "$failed"

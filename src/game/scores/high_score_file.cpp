@@ -18,10 +18,7 @@ namespace {
 
 std::chrono::milliseconds lockPatience = DefaultHighScoreLockPatience;
 
-struct Table {
-    int32_t score[HighScoreCount + 1] = {};
-    std::string name[HighScoreCount + 1];
-};
+using Table = ScoreTable;
 
 Table DefaultTable()
 {
@@ -152,6 +149,12 @@ int MergePlace(Table& table, int32_t points, const std::string& name)
 }
 
 }  // namespace
+
+ScoreTable DefaultScoreTable() { return DefaultTable(); }
+
+std::optional<ScoreTable> ReadScoreTable(const std::string& path) { return TableNow(path); }
+
+std::string ScoreTableText(const ScoreTable& table) { return TableText(table); }
 
 bool HoldsEarnedPlace(const std::string& path)
 {

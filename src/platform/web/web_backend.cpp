@@ -8,7 +8,9 @@
 #include <emscripten.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "platform/input/cp437.h"
 #include "platform/platform_core.h"
@@ -36,6 +38,9 @@ EM_JS(void, web_mouse_wanted, (int wanted), { Module.talvoro.setMouseWanted(!!wa
 EM_JS(void, web_text_wanted, (int wanted), { Module.talvoro.setTextWanted(!!wanted); });
 EM_JS(void, web_started, (), { Module.talvoro.started(); });
 EM_JS(void, web_ended, (int code), { Module.talvoro.ended(code); });
+EM_JS(void, web_result, (const char* text), { Module.talvoro.resultToShare(UTF8ToString(text)); });
+EM_JS(void, web_in_play, (int playing), { Module.talvoro.playing = !!playing; });
+EM_JS(char*, web_address, (), { return allocateUTF8(location.origin + location.pathname); });
 // clang-format on
 
 class WebBackend : public RealtimeBackend {
@@ -55,6 +60,15 @@ public:
 
     void MouseCaptureWanted(bool wanted) override { web_mouse_wanted(wanted); }
     void TextEntryWanted(bool wanted) override { web_text_wanted(wanted); }
+    void ResultShown(const std::string& text) override { web_result(text.c_str()); }
+    void GameInPlay(bool playing) override { web_in_play(playing); }
+    std::string PageAddress() override
+    {
+        char* address = web_address();
+        std::string text = address;
+        std::free(address);
+        return text;
+    }
     void Shutdown(int code) override
     {
         video_.PresentIfChanged();

@@ -103,7 +103,7 @@ Module.talvoro = (function () {
     }, 0);
     // The page's own buttons (the offer among them) keep their work.
     const again = event => {
-      if (!event.target.closest || !event.target.closest('#controls button')) location.reload();
+      if (!event.target.closest || !event.target.closest('#controls button, #records, #records-bar')) location.reload();
     };
     setTimeout(() => {
       for (const type of ['keydown', 'pointerdown']) window.addEventListener(type, again);

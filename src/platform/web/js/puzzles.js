@@ -1,12 +1,13 @@
 // The set of levels this page plays: ?puzzles=SEED, or ?daily (the puzzle
-// of today, UTC; &date=YYYY-MM-DD for another day), become the program's
+// of today by the local date; &date=YYYY-MM-DD for another day), become the program's
 // arguments. The page names the set, links to it for sharing, and offers a
 // new random set and the puzzle of the day.
 (function () {
   const self = Module.talvoro;
   const query = new URLSearchParams(location.search);
   const seed = query.get('puzzles');
-  const day = query.get('date') || new Date().toISOString().slice(0, 10);
+  const two = n => String(n).padStart(2, '0'), now = new Date();
+  const day = query.get('date') || now.getFullYear() + '-' + two(now.getMonth() + 1) + '-' + two(now.getDate());
   const keep = query.has('lang') ? '&lang=' + encodeURIComponent(query.get('lang')) : '';
   let name = '', link = '', asked = '';
   Module.arguments = Module.arguments || [];
