@@ -73,11 +73,12 @@ int main(int argc, char** argv)
     }
     // The set is chosen in the game's folder, which the browser's backend
     // enters (and fills from its storage) as it starts.
-    if (!ChooseLevelSet(error)) {
+    if (!TakeRecordingHeader(PlatformScript(), options.headless, error) || !ChooseLevelSet(error)) {
         PlatformStop(ExitUsage);
         std::fprintf(stderr, "talvoro: %s\n", error.c_str());
         return ExitUsage;
     }
+    PlatformRecordHeader(TALVORO_VERSION, FormatRecordedSet(ChosenRecordedSet()));
     ShowSetName(SetName(gs.language));
     return RunGame();
 }

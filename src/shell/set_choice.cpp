@@ -10,6 +10,7 @@
 #include "game/puzzles/random.h"
 #include "game/state/level_set.h"
 #include "platform/platform.h"
+#include "platform/script/script.h"
 #include "shell/puzzle_boards.h"
 #include "shell/recent_sets.h"
 
@@ -21,6 +22,8 @@ struct SetRequest {
     bool daily = false;
     std::string date;
     int chosen = 0;        // how many of --levels, --puzzles, --daily/--date
+    std::string levelsId;  // the --levels folder's set id, once chosen
+    std::optional<RecordedSet> recorded;   // the set the input script names
 };
 
 SetRequest request;
@@ -77,6 +80,37 @@ void UseSetFolder(const std::string& id)
     std::error_code ignored;   // without the folder the set's files are not kept, as with a read-only folder
     std::filesystem::create_directories(dir, ignored);
     levelSet.dataDir = dir + "/";
+}
+
+// A set option that names another set than the recording's.
+bool MatchesRecording(std::string& error)
+{
+    if (!request.recorded || ChosenRecordedSet() == *request.recorded)
+        return true;
+    error = "the recording is of the set " + FormatRecordedSet(*request.recorded) + ", the command line chose " +
+            FormatRecordedSet(ChosenRecordedSet());
+    return false;
+}
+
+// The recorded set, played as if its option had been given.
+bool AdoptRecordedSet(const RecordedSet& set, std::string& error)
+{
+    switch (set.kind) {
+    case RecordedSet::Kind::Shipped:
+        return true;
+    case RecordedSet::Kind::Puzzles:
+        request.seedText = set.value;
+        break;
+    case RecordedSet::Kind::Daily:
+        request.daily = true;
+        request.date = set.value;
+        break;
+    case RecordedSet::Kind::Levels:
+        error = "the recording is of the levels of a folder (" + set.value + "): give it with --levels DIR";
+        return false;
+    }
+    ++request.chosen;
+    return true;
 }
 
 bool ChooseGenerated(uint64_t seed)
@@ -146,6 +180,42 @@ const char* SetUsageText(Language language)
            "  --date JJJJ-MM-TT   das Rätsel jenes Tages\n";
 }
 
+bool TakeRecordingHeader(const Script& script, bool headless, std::string& error)
+{
+    if (!script.version.empty() && script.version != TALVORO_VERSION) {
+        error = "the recording was made by version " + script.version + ", this is " + TALVORO_VERSION;
+        return false;
+    }
+    if (!script.set.empty()) {
+        const std::optional<RecordedSet> set = ParseRecordedSet(script.set);
+        if (!set) {
+            error = "the recording names an unknown set \"" + script.set + "\"";
+            return false;
+        }
+        if (request.chosen == 0 && !AdoptRecordedSet(*set, error))
+            return false;
+        if (request.daily && request.date.empty() && set->kind == RecordedSet::Kind::Daily)
+            request.date = set->value;
+        request.recorded = set;
+    }
+    if (headless && request.daily && request.date.empty()) {
+        error = "--daily: a run without a window takes its day from --date or from its recording";
+        return false;
+    }
+    return true;
+}
+
+RecordedSet ChosenRecordedSet()
+{
+    if (!request.levelsDir.empty())
+        return {RecordedSet::Kind::Levels, request.levelsId};
+    if (request.daily)
+        return DailyRecordedSet(request.date);
+    if (!request.seedText.empty())
+        return {RecordedSet::Kind::Puzzles, std::to_string(*ParsePuzzleSeed(request.seedText))};
+    return {};
+}
+
 void ResetSetChoice()
 {
     request = SetRequest{};
@@ -158,9 +228,14 @@ bool ChooseLevelSet(std::string& error)
         if (!CountFolderLevels(request.levelsDir, levelSet.count, error))
             return false;
         levelSet.levelsDir = request.levelsDir;
-        UseSetFolder(FolderSetId(request.levelsDir, levelSet.count));
+        request.levelsId = FolderSetId(request.levelsDir, levelSet.count);
+        if (!MatchesRecording(error))
+            return false;
+        UseSetFolder(request.levelsId);
         return true;
     }
+    if (!MatchesRecording(error))
+        return false;
     if (request.daily) {
         if (request.date.empty())
             request.date = TodayUtc();

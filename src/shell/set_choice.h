@@ -7,7 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "game/puzzles/recorded_set.h"
 #include "game/state/language.h"
+
+struct Script;
 
 enum class OptionTaken { No, Yes, Error };
 
@@ -20,6 +23,17 @@ const char* SetUsageText(Language language);
 // Makes the chosen set the one played (game/level_set.h) and prepares its
 // folder. False with `error` for a wrong command line.
 bool ChooseLevelSet(std::string& error);
+
+// Takes what the input script's header says (a recording's version and
+// set; docs/scripting.md): another version is refused; the recorded set is
+// played when the command line names none, and a set option that names
+// another is refused (once the set is chosen). A headless --daily needs its
+// day from --date or the recording. Call before ChooseLevelSet. False with
+// `error`.
+bool TakeRecordingHeader(const Script& script, bool headless, std::string& error);
+
+// The set chosen, as a recording names it.
+RecordedSet ChosenRecordedSet();
 
 // Back to the shipped set and no set options read (tests run many games).
 void ResetSetChoice();
