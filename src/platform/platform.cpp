@@ -233,7 +233,7 @@ bool OpenOutputs(const PlatformOptions& options, std::string& error)
         error = "cannot write trace " + options.traceFile + " (" + why + ")";
         return false;
     }
-    if (!options.recordFile.empty() && !core.record.Open(options.recordFile, why)) {
+    if (!options.recordFile.empty() && !core.record.Open(options.recordFile, why, true)) {
         error = "cannot write " + options.recordFile + " (" + why + ")";
         return false;
     }
