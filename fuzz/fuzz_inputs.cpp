@@ -12,6 +12,7 @@
 #include "game/play/level_file.h"
 #include "game/play/move_rules.h"
 #include "game/play/saved_game.h"
+#include "game/puzzles/recorded_set.h"
 #include "game/scores/high_score_file.h"
 #include "game/scores/high_score_screen.h"
 #include "game/screen/graph.h"
@@ -142,6 +143,26 @@ void StartIdlePlatform()
 // The script run on the virtual clock with the trace, snapshots and (when
 // short) the sound recording on, so that the times meet every piece of
 // arithmetic that uses them.
+// A recording's own lines: a set that reads spells back as itself and
+// checks against itself; passes keep to their bounds and their order.
+void CheckRecordingLines(const Script& script)
+{
+    if (const std::optional<RecordedSet> set = ParseRecordedSet(script.set)) {
+        if (FormatRecordedSet(*set) != script.set)
+            throw std::logic_error("set " + script.set + " spells back as " + FormatRecordedSet(*set));
+        std::string why;
+        const bool same = CheckRecordingHeader(script, script.version, *set, why);
+        if (same != !script.version.empty())
+            throw std::logic_error("a recording does not match its own header: " + why);
+    }
+    int64_t last = 0;
+    for (const ScriptPass& pass : script.passes) {
+        if (pass.ms < 1 || pass.ms > MaxPassMs || pass.time < last || pass.time > MaxScriptMs)
+            throw std::logic_error("a pass out of its bounds read");
+        last = pass.time;
+    }
+}
+
 void RunOnVirtualClock(std::span<const uint8_t> bytes, const Script& script)
 {
     WriteFile("script.txt", bytes);
@@ -272,6 +293,7 @@ FeedResult FeedScript(std::span<const uint8_t> bytes)
             again.events[0].extended != event.extended)
             throw std::logic_error("key " + FormatKey(event.code, event.extended) + " does not read back");
     }
+    CheckRecordingLines(script);
     RunOnVirtualClock(bytes, script);
     return 0;
 }

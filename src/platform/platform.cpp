@@ -36,6 +36,18 @@ struct Keystroke {
     bool extended;
 };
 
+// Input from the window or the page, kept until the game's time next
+// advances: then it is given to the game and recorded with that time, so
+// that a replay gives it at the same point of the game.
+struct PendingInput {
+    enum class Kind { Key, Tap, Pad, MouseMove, MouseButton, Close } kind;
+    uint8_t code = 0;
+    bool extended = false;   // a key's; a mouse button's: pressed
+    double x = 0, y = 0;     // a tap's
+    int dx = 0, dy = 0;      // a mouse move's; a button's number in dx
+    PadButton pad = PadButton::A;
+};
+
 struct MouseDriver {
     bool inUse = false;
     int x = 320;
@@ -48,6 +60,8 @@ struct Core {
     std::unique_ptr<Backend> backend;
     Script script;
     size_t nextEvent = 0;
+    size_t nextPass = 0;
+    std::deque<PendingInput> pending;
     std::deque<Keystroke> keys;
     bool secondCodePending = false;
     uint8_t secondCode = 0;
@@ -79,6 +93,7 @@ void Record(const std::string& what)
     if (core.record.IsOpen())
         core.record.Line(std::to_string(Now()) + " " + what);
 }
+
 
 void PushKeystroke(uint8_t code, bool extended)
 {
@@ -112,6 +127,76 @@ void WriteSnapshot(const std::string& name)
         core.outputFailed = true;
 }
 
+void GiveKey(uint8_t code, bool extended)
+{
+    Record("key " + FormatKey(code, extended));
+    PushKeystroke(code, extended);
+}
+
+void GiveTap(double x, double y)
+{
+    if (const auto key = core.boardWalk.Tap(x, y, Now()))
+        GiveKey(key->code, key->extended);
+}
+
+void GivePad(PadButton button)
+{
+    for (const PadKey& key : core.padKeys.Press(button, core.textEntry))
+        GiveKey(key.code, key.extended);
+}
+
+void GiveMouseMotion(int dx, int dy)
+{
+    if (dx == 0 && dy == 0)
+        return;
+    if (core.record.IsOpen() && core.mouse.inUse)
+        Record("mouse move " + std::to_string(dx) + " " + std::to_string(dy));
+    core.mouse.x = std::clamp(core.mouse.x + dx, 0, 639);
+    core.mouse.y = std::clamp(core.mouse.y + dy, 0, MouseMaxY());
+    core.mouseNews = core.mouseNews || core.mouse.inUse;
+}
+
+void GiveMouseButton(int button, bool down)
+{
+    const uint16_t bit = static_cast<uint16_t>(1u << button);
+    const uint16_t before = core.mouse.buttons;
+    core.mouse.buttons = static_cast<uint16_t>(down ? before | bit : before & ~bit);
+    core.mouseNews = core.mouseNews || (core.mouse.inUse && before != core.mouse.buttons);
+    if (core.record.IsOpen() && core.mouse.inUse && before != core.mouse.buttons)
+        Record(std::string("mouse ") + (down ? "press " : "release ") + (button == 0 ? "left" : "right"));
+}
+
+[[noreturn]] void GiveClose()
+{
+    Record("close");
+    throw ProgramExit{0, "", false};
+}
+
+void GivePending(const PendingInput& input)
+{
+    switch (input.kind) {
+    case PendingInput::Kind::Key:
+        GiveKey(input.code, input.extended);
+        break;
+    case PendingInput::Kind::Tap:
+        GiveTap(input.x, input.y);
+        break;
+    case PendingInput::Kind::Pad:
+        GivePad(input.pad);
+        break;
+    case PendingInput::Kind::MouseMove:
+        GiveMouseMotion(input.dx, input.dy);
+        break;
+    case PendingInput::Kind::MouseButton:
+        GiveMouseButton(input.dx, input.extended);
+        break;
+    case PendingInput::Kind::Close:
+        GiveClose();
+    }
+}
+
+void Queue(const PendingInput& input) { core.pending.push_back(input); }
+
 void ApplyEvent(const ScriptEvent& event)
 {
     switch (event.kind) {
@@ -119,23 +204,23 @@ void ApplyEvent(const ScriptEvent& event)
         PushKeystroke(event.code, event.extended);
         break;
     case ScriptEventKind::MouseMove:
-        PlatformMouseMotion(event.dx, event.dy);
+        GiveMouseMotion(event.dx, event.dy);
         break;
     case ScriptEventKind::MousePress:
     case ScriptEventKind::MouseRelease:
-        PlatformMouseButton(event.button, event.kind == ScriptEventKind::MousePress);
+        GiveMouseButton(event.button, event.kind == ScriptEventKind::MousePress);
         break;
     case ScriptEventKind::Tap:
-        PlatformTap(event.dx / 1000.0, event.dy / 1000.0);
+        GiveTap(event.dx / 1000.0, event.dy / 1000.0);
         break;
     case ScriptEventKind::Pad:
-        PlatformPadPress(event.pad);
+        GivePad(event.pad);
         break;
     case ScriptEventKind::Snap:
         WriteSnapshot(event.name);
         break;
     case ScriptEventKind::Close:
-        PlatformClose();
+        GiveClose();
     }
 }
 
@@ -149,7 +234,7 @@ bool OpenOutputs(const PlatformOptions& options, std::string& error)
         error = "cannot write trace " + options.traceFile + " (" + why + ")";
         return false;
     }
-    if (!options.recordFile.empty() && !core.record.Open(options.recordFile, why)) {
+    if (!options.recordFile.empty() && !core.record.Open(options.recordFile, why, true)) {
         error = "cannot write " + options.recordFile + " (" + why + ")";
         return false;
     }
@@ -192,10 +277,19 @@ bool PlatformStart(const PlatformOptions& options, BackendMaker makeBackend, std
         error = "cannot open the window";
         return false;
     }
-    if (core.record.IsOpen())
-        core.record.Line("clock " + FormatClock(core.backend->ClockAtStart()));
     return true;
 }
+
+void PlatformRecordHeader(const std::string& version, const std::string& set)
+{
+    if (!core.record.IsOpen())
+        return;
+    core.record.Line("version " + version);
+    core.record.Line("set " + set);
+    core.record.Line("clock " + FormatClock(core.backend->ClockAtStart()));
+}
+
+const Script& PlatformScript() { return core.script; }
 
 bool PlatformStop(int exitCode)
 {
@@ -237,56 +331,95 @@ int64_t PlatformIdleWaitMs(int64_t now, int64_t clockAtStart, int64_t maxMs)
     return std::max<int64_t>(wait, 0);
 }
 
+std::optional<int64_t> PlatformTakePass(int64_t now)
+{
+    auto& passes = core.script.passes;
+    while (core.nextPass < passes.size() && passes[core.nextPass].time < now)
+        ++core.nextPass;   // a pass the game did not make here: dropped
+    if (core.nextPass < passes.size() && passes[core.nextPass].time == now)
+        return passes[core.nextPass++].ms;
+    return std::nullopt;
+}
+
+bool PlatformPassesLeft(int64_t now)
+{
+    const auto& passes = core.script.passes;
+    return !passes.empty() && passes.back().time >= now;
+}
+
+void PlatformRecordPass(int64_t now, int64_t ms)
+{
+    if (core.record.IsOpen())
+        core.record.Line(std::to_string(now) + " pass " + std::to_string(ms));
+}
+
 bool PlatformInputWaiting()
 {
     const bool mouse = std::exchange(core.mouseNews, false);
-    return mouse || core.secondCodePending || !core.keys.empty();
+    return mouse || core.secondCodePending || !core.keys.empty() || !core.pending.empty();
+}
+
+bool PlatformInputPending() { return !core.pending.empty(); }
+
+bool PlatformClosePending()
+{
+    return std::any_of(core.pending.begin(), core.pending.end(),
+                       [](const PendingInput& input) { return input.kind == PendingInput::Kind::Close; });
+}
+
+void PlatformGivePending()
+{
+    // Moves come many to an event: those in a row are one move.
+    while (!core.pending.empty()) {
+        PendingInput input = core.pending.front();
+        core.pending.pop_front();
+        while (input.kind == PendingInput::Kind::MouseMove && !core.pending.empty() &&
+               core.pending.front().kind == PendingInput::Kind::MouseMove) {
+            input.dx += core.pending.front().dx;
+            input.dy += core.pending.front().dy;
+            core.pending.pop_front();
+        }
+        GivePending(input);
+    }
 }
 
 void PlatformPushKey(uint8_t code, bool extended)
 {
-    Record("key " + FormatKey(code, extended));
-    PushKeystroke(code, extended);
+    Queue({PendingInput::Kind::Key, code, extended});
 }
 
 void PlatformTap(double x, double y)
 {
-    if (const auto key = core.boardWalk.Tap(x, y, Now()))
-        PlatformPushKey(key->code, key->extended);
+    PendingInput input{PendingInput::Kind::Tap};
+    input.x = x;
+    input.y = y;
+    Queue(input);
 }
 
 void PlatformPadPress(PadButton button)
 {
-    for (const PadKey& key : core.padKeys.Press(button, core.textEntry))
-        PlatformPushKey(key.code, key.extended);
+    PendingInput input{PendingInput::Kind::Pad};
+    input.pad = button;
+    Queue(input);
 }
 
 void PlatformMouseMotion(int dx, int dy)
 {
-    if (dx == 0 && dy == 0)
-        return;
-    if (core.record.IsOpen() && core.mouse.inUse)
-        Record("mouse move " + std::to_string(dx) + " " + std::to_string(dy));
-    core.mouse.x = std::clamp(core.mouse.x + dx, 0, 639);
-    core.mouse.y = std::clamp(core.mouse.y + dy, 0, MouseMaxY());
-    core.mouseNews = core.mouseNews || core.mouse.inUse;
+    PendingInput input{PendingInput::Kind::MouseMove};
+    input.dx = dx;
+    input.dy = dy;
+    Queue(input);
 }
 
 void PlatformMouseButton(int button, bool down)
 {
-    const uint16_t bit = static_cast<uint16_t>(1u << button);
-    const uint16_t before = core.mouse.buttons;
-    core.mouse.buttons = static_cast<uint16_t>(down ? before | bit : before & ~bit);
-    core.mouseNews = core.mouseNews || (core.mouse.inUse && before != core.mouse.buttons);
-    if (core.record.IsOpen() && core.mouse.inUse && before != core.mouse.buttons)
-        Record(std::string("mouse ") + (down ? "press " : "release ") + (button == 0 ? "left" : "right"));
+    PendingInput input{PendingInput::Kind::MouseButton};
+    input.dx = button;
+    input.extended = down;
+    Queue(input);
 }
 
-void PlatformClose()
-{
-    Record("close");
-    throw ProgramExit{0, "", false};
-}
+void PlatformClose() { Queue({PendingInput::Kind::Close}); }
 
 std::string PlatformScreenshot()
 {
@@ -365,8 +498,9 @@ void BoardShown(const BoardView& view)
 {
     if (!core.backend)
         return;
+    // A window's walk goes on at the game's next step, as a key would.
     if (const auto key = core.boardWalk.Shown(view, Now()))
-        PlatformPushKey(key->code, key->extended);
+        core.options.headless ? GiveKey(key->code, key->extended) : PlatformPushKey(key->code, key->extended);
 }
 
 // --- Speaker and time ---------------------------------------------------------

@@ -19,6 +19,15 @@ bool PlatformStart(const PlatformOptions& options, BackendMaker makeBackend, std
 // full; each such failure was reported on stderr.
 bool PlatformStop(int exitCode);
 
+struct Script;
+// Writes a recording's header: the program's version, its set (as a
+// recording names it: "daily 2026-12-18") and the time of day at start.
+// Called once the set is chosen, before the game runs.
+void PlatformRecordHeader(const std::string& version, const std::string& set);
+// The input script (empty without --input): its header says what a
+// recording was made with.
+const Script& PlatformScript();
+
 // --- For the backends ---------------------------------------------------
 // Applies the script's events that are due at `now` (ms since start).
 void PlatformApplyDue(int64_t now);
@@ -32,7 +41,17 @@ int64_t PlatformIdleWaitMs(int64_t now, int64_t clockAtStart, int64_t maxMs);
 // since the last call (a change counts once, so that a screen that does not
 // read the mouse is not kept awake by it). An idle pass does not sleep then.
 bool PlatformInputWaiting();
-// Real input from the window.
+// A busy-wait pass at `now`: how long a recording's "pass" line makes it
+// last, when one stands at `now`; passes of earlier times are dropped.
+std::optional<int64_t> PlatformTakePass(int64_t now);
+// Whether a "pass" line at `now` or later is left.
+bool PlatformPassesLeft(int64_t now);
+// Records that the busy-wait pass at `now` lasted `ms`.
+void PlatformRecordPass(int64_t now, int64_t ms);
+
+// Real input from the window or the page. It waits until the backend's
+// time next advances (PlatformGivePending), so that it is given to the
+// game, and recorded, at a time a replay meets at the same point.
 void PlatformPushKey(uint8_t code, bool extended);
 // A tap or click on the game's screen at (x, y), fractions of its width and
 // height: on the board it walks there in keys (platform/board_touch.h).
@@ -41,7 +60,13 @@ void PlatformTap(double x, double y);
 void PlatformPadPress(PadButton button);
 void PlatformMouseMotion(int dx, int dy);
 void PlatformMouseButton(int button, bool down);
-[[noreturn]] void PlatformClose();
+void PlatformClose();
+// Whether real input waits to be given to the game; whether a close does.
+bool PlatformInputPending();
+bool PlatformClosePending();
+// Gives the waiting input to the game, at the backend's Now(), which has
+// just advanced.
+void PlatformGivePending();
 // Writes a numbered screenshot into screenshots/ of the working folder
 // (made when missing), as the player sees the screen: 4:3, ScreenshotWidth
 // x ScreenshotHeight. Returns the file's name, or "" after saying on stderr

@@ -11,7 +11,7 @@
 
 namespace {
 
-RecordedSet set;
+SetForRecords set;
 GameRecord record;
 std::string startDay;   // the local date as the game began
 

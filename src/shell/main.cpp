@@ -87,7 +87,7 @@ int main(int argc, char** argv)
     // cannot be played, or a set folder that cannot be made, stops the
     // start with its run-time error, before the dialog.
     try {
-        if (!ChooseLevelSet(error)) {
+        if (!TakeRecordingHeader(PlatformScript(), options.headless, error) || !ChooseLevelSet(error)) {
             PlatformStop(ExitUsage);
             std::fprintf(stderr, "talvoro: %s\n", error.c_str());
             return ExitUsage;
@@ -95,6 +95,7 @@ int main(int argc, char** argv)
     } catch (const ProgramExit& exit) {
         return Stopped(exit);
     }
+    PlatformRecordHeader(TALVORO_VERSION, FormatRecordedSet(ChosenRecordedSet()));
     ShowSetName(SetName(gs.language));
     return RunGame();
 }

@@ -14,6 +14,7 @@
 #include "game/state/level_set.h"
 #include "game/texts/texts.h"
 #include "platform/platform.h"
+#include "platform/script/script.h"
 #include "shell/level_folder.h"
 #include "shell/puzzle_boards.h"
 #include "shell/recent_sets.h"
@@ -27,6 +28,8 @@ struct SetRequest {
     bool daily = false;
     std::string date;
     int chosen = 0;        // how many of --levels, --puzzles, --daily/--date
+    std::string levelsId;  // the --levels folder's set id, once chosen
+    std::optional<RecordedSet> recorded;   // the set the input script names
 };
 
 SetRequest request;
@@ -48,6 +51,37 @@ void UseSetFolder(const std::string& id)
         RunError(ErrDiskWrite, dir, line);
     }
     levelSet.dataDir = dir + "/";
+}
+
+// A set option that names another set than the recording's.
+bool MatchesRecording(std::string& error)
+{
+    if (!request.recorded || ChosenRecordedSet() == *request.recorded)
+        return true;
+    error = "the recording is of the set " + FormatRecordedSet(*request.recorded) + ", the command line chose " +
+            FormatRecordedSet(ChosenRecordedSet());
+    return false;
+}
+
+// The recorded set, played as if its option had been given.
+bool AdoptRecordedSet(const RecordedSet& set, std::string& error)
+{
+    switch (set.kind) {
+    case RecordedSet::Kind::Shipped:
+        return true;
+    case RecordedSet::Kind::Puzzles:
+        request.seedText = set.value;
+        break;
+    case RecordedSet::Kind::Daily:
+        request.daily = true;
+        request.date = set.value;
+        break;
+    case RecordedSet::Kind::Levels:
+        error = "the recording is of the levels of a folder (" + set.value + "): give it with --levels DIR";
+        return false;
+    }
+    ++request.chosen;
+    return true;
 }
 
 bool ChooseGenerated(uint64_t seed)
@@ -122,6 +156,42 @@ const char* SetUsageText(Language language)
            "  --date JJJJ-MM-TT   das Rätsel jenes Tages\n";
 }
 
+bool TakeRecordingHeader(const Script& script, bool headless, std::string& error)
+{
+    if (!script.version.empty() && script.version != TALVORO_VERSION) {
+        error = "the recording was made by version " + script.version + ", this is " + TALVORO_VERSION;
+        return false;
+    }
+    if (!script.set.empty()) {
+        const std::optional<RecordedSet> set = ParseRecordedSet(script.set);
+        if (!set) {
+            error = "the recording names an unknown set \"" + script.set + "\"";
+            return false;
+        }
+        if (request.chosen == 0 && !AdoptRecordedSet(*set, error))
+            return false;
+        if (request.daily && request.date.empty() && set->kind == RecordedSet::Kind::Daily)
+            request.date = set->value;
+        request.recorded = set;
+    }
+    if (headless && request.daily && request.date.empty()) {
+        error = "--daily: a run without a window takes its day from --date or from its recording";
+        return false;
+    }
+    return true;
+}
+
+RecordedSet ChosenRecordedSet()
+{
+    if (!request.levelsDir.empty())
+        return {RecordedSet::Kind::Levels, request.levelsId};
+    if (request.daily)
+        return DailyRecordedSet(request.date);
+    if (!request.seedText.empty())
+        return {RecordedSet::Kind::Puzzles, std::to_string(*ParsePuzzleSeed(request.seedText))};
+    return {};
+}
+
 void ResetSetChoice()
 {
     request = SetRequest{};
@@ -135,6 +205,9 @@ bool ChooseLevelSet(std::string& error)
         auto folder = std::make_shared<LevelFolder>();
         if (!ReadLevelFolder(request.levelsDir, *folder, error))
             return false;
+        request.levelsId = folder->id;
+        if (!MatchesRecording(error))
+            return false;
         UseSetFolder(folder->id);
         levelSet.count = static_cast<int>(folder->boards.size());
         levelSet.levelsDir = request.levelsDir;
@@ -143,6 +216,8 @@ bool ChooseLevelSet(std::string& error)
         };
         return true;
     }
+    if (!MatchesRecording(error))
+        return false;
     if (request.daily) {
         if (request.date.empty())
             request.date = LocalToday();
@@ -153,12 +228,12 @@ bool ChooseLevelSet(std::string& error)
     return true;
 }
 
-RecordedSet ChosenSetRecords()
+SetForRecords ChosenSetRecords()
 {
-    RecordedSet set;
+    SetForRecords set;
     if (!request.levelsDir.empty()) {
         set.kind = SetKind::Levels;
-        set.key = FolderSetId(request.levelsDir, levelSet.count);
+        set.key = request.levelsId;
     } else if (request.daily) {
         set.kind = SetKind::Daily;
         set.key = "daily-" + request.date;

@@ -254,12 +254,66 @@ std::string FormatKey(uint8_t code, bool extended)
     return "code:" + std::to_string(code);
 }
 
+namespace {
+
+// A header word: printable ASCII, not too long.
+bool ValidHeaderWord(std::string_view word)
+{
+    if (word.empty() || word.size() > 64)
+        return false;
+    for (char c : word)
+        if (c <= ' ' || c >= 127)
+            return false;
+    return true;
+}
+
+// "version V" and "set KIND [VALUE]": once each, before the first event.
+bool ParseHeader(const std::vector<std::string_view>& words, bool eventsSeen, Script& script, std::string& why)
+{
+    const bool version = words[0] == "version";
+    std::string& field = version ? script.version : script.set;
+    if (eventsSeen) {
+        why = std::string(words[0]) + " comes before the first event";
+        return false;
+    }
+    if (!field.empty()) {
+        why = "a second " + std::string(words[0]) + " line";
+        return false;
+    }
+    const size_t most = version ? 2 : 3;
+    bool ok = words.size() >= 2 && words.size() <= most;
+    for (size_t i = 1; ok && i < words.size(); ++i)
+        ok = ValidHeaderWord(words[i]);
+    if (!ok) {
+        why = version ? "version takes one word" : "set takes a kind and at most one value";
+        return false;
+    }
+    for (size_t i = 1; i < words.size(); ++i)
+        field += (i > 1 ? " " : "") + std::string(words[i]);
+    return true;
+}
+
+// "T pass MS": the pass at T lasts MS ms.
+bool ParsePass(const std::vector<std::string_view>& words, int64_t time, Script& script, std::string& why)
+{
+    const auto ms = words.size() == 3 ? ParseDigits(words[2]) : std::nullopt;
+    if (!ms || *ms < 1 || *ms > MaxPassMs) {
+        why = "pass takes its length in ms, 1 to " + std::to_string(MaxPassMs);
+        return false;
+    }
+    script.passes.push_back({time, *ms});
+    return true;
+}
+
+}  // namespace
+
 bool ParseScript(std::string_view text, Script& script, std::string& error)
 {
     script = Script{};
     std::istringstream in{std::string(text)};
     std::string line;
     int64_t last = 0;
+    bool eventsSeen = false;
     for (int number = 1; std::getline(in, line); ++number) {
         const size_t hash = line.find('#');
         auto words = Words(std::string_view(line).substr(0, hash == std::string::npos ? line.size() : hash));
@@ -276,6 +330,12 @@ bool ParseScript(std::string_view text, Script& script, std::string& error)
             script.clockMs = clock;
             continue;
         }
+        if (words[0] == "version" || words[0] == "set") {
+            std::string why;
+            if (!ParseHeader(words, eventsSeen, script, why))
+                return fail(why);
+            continue;
+        }
         if (words[0].find_first_not_of("0123456789") != std::string_view::npos)
             return fail("an event starts with its time in ms");
         const auto time = ParseDigits(words[0]);   // none: too large for a number
@@ -284,9 +344,15 @@ bool ParseScript(std::string_view text, Script& script, std::string& error)
         if (*time < last)
             return fail("time goes backwards");
         last = *time;
+        eventsSeen = true;
+        std::string why;
+        if (words.size() > 1 && words[1] == "pass") {
+            if (!ParsePass(words, *time, script, why))
+                return fail(why);
+            continue;
+        }
         ScriptEvent event;
         event.time = *time;
-        std::string why;
         if (!ParseEvent(words, event, why))
             return fail(why);
         script.events.push_back(event);

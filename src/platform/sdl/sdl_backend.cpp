@@ -201,6 +201,7 @@ private:
         switch (event.type) {
         case SDL_QUIT:
             PlatformClose();
+            break;
         case SDL_KEYDOWN:
             HandleKey(event.key.keysym);
             break;

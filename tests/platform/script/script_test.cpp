@@ -66,7 +66,10 @@ INSTANTIATE_TEST_SUITE_P(Faults, ScriptErrorTest,
                                            "10 key code:256", "10 key ab", "10 mouse move 1",
                                            "10 mouse press middle", "10 snap ../escape",
                                            "10 snap sub/name", "10 snap .hidden", "10 jump", "10 close now",
-                                           "clock 25:00:00", "clock noon"));
+                                           "clock 25:00:00", "clock noon", "10 pass", "10 pass 0",
+                                           "10 pass 1001", "10 pass -5", "10 pass 5 5", "version",
+                                           "version 1 2", "set", "set daily 2026-12-18 extra",
+                                           "version \x01"));
 
 TEST(ScriptTest, TimeMustNotGoBackwards)
 {
@@ -94,6 +97,32 @@ TEST(ScriptTest, ClockLineSetsTheStartTime)
     ASSERT_TRUE(ParseScript("clock 23:59:58.5\n0 key 1\n", script, error)) << error;
     EXPECT_EQ(script.clockMs, ((23 * 60 + 59) * 60 + 58) * 1000LL + 500);
     EXPECT_EQ(FormatClock(*script.clockMs), "23:59:58.500");
+}
+
+TEST(ScriptTest, ARecordingsHeaderAndPassesAreRead)
+{
+    Script script;
+    std::string error;
+    ASSERT_TRUE(ParseScript("version 1.0.0\nset  daily\t2026-12-18\nclock 12:00:00\n"
+                            "10 key 2\n10 pass 990\n1000 pass 1000\n2000 key esc\n",
+                            script, error))
+        << error;
+    EXPECT_EQ(script.version, "1.0.0");
+    EXPECT_EQ(script.set, "daily 2026-12-18");
+    ASSERT_EQ(script.passes.size(), 2u);
+    EXPECT_EQ(script.passes[0].time, 10);
+    EXPECT_EQ(script.passes[0].ms, 990);
+    EXPECT_EQ(script.passes[1].time, 1000);
+    ASSERT_EQ(script.events.size(), 2u);   // passes are no events
+    // The header comes once, before the events.
+    for (const char* twice : {"0 key 1\nversion 1.0.0", "0 key 1\nset shipped", "set shipped\nset shipped",
+                              "version 1\nversion 1"}) {
+        EXPECT_FALSE(ParseScript(twice, script, error)) << twice;
+        EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << error;
+    }
+    // A pass keeps the order of time with the events around it.
+    EXPECT_FALSE(ParseScript("10 key 2\n9 pass 5\n", script, error));
+    EXPECT_EQ(error, "line 2: time goes backwards");
 }
 
 TEST(ScriptTest, FormatKeyRoundTripsEveryCode)
