@@ -1,4 +1,4 @@
-#include "base/output_file.h"
+#include "base/output_path.h"
 
 #include <sys/stat.h>
 

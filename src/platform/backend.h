@@ -53,5 +53,6 @@ public:
 };
 
 std::unique_ptr<Backend> MakeHeadlessBackend(const PlatformOptions& options);
-// The window of this build: SDL on the desktop, the page in a browser.
-std::unique_ptr<Backend> MakeWindowBackend(const PlatformOptions& options);
+// The real-time backend of this build, the one a player sees: SDL's window
+// on the desktop, the page in a browser (none under Node).
+std::unique_ptr<Backend> MakeRealtimeBackend(const PlatformOptions& options);

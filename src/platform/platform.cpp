@@ -4,13 +4,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <utility>
+#include <variant>
 
 #include "base/line_file.h"
-#include "base/output_file.h"
+#include "base/output_path.h"
 #include "base/run_error.h"
 #include "platform/input/board_touch.h"
 #include "platform/input/pad_keys.h"
@@ -57,6 +59,7 @@ struct Core {
     int keysReadInTextEntry = 0;
     BoardWalk boardWalk;
     PadKeys padKeys;
+    HeldRepeat held;
     int pollStreak = 0;
     bool timeReadInStreak = false;
     LineFile record;
@@ -111,6 +114,14 @@ void WriteSnapshot(const std::string& name)
         core.outputFailed = true;
 }
 
+// A controller's button pressed (a script's pad line), or a held
+// direction's repeat.
+void PadPress(PadButton button)
+{
+    for (const KeyCode& key : core.padKeys.Press(button, core.textEntry))
+        PlatformPushKey(key.code, key.extended);
+}
+
 void ApplyEvent(const ScriptEvent& event)
 {
     switch (event.kind) {
@@ -128,7 +139,7 @@ void ApplyEvent(const ScriptEvent& event)
         PlatformTap(event.dx / 1000.0, event.dy / 1000.0);
         break;
     case ScriptEventKind::Pad:
-        PlatformPadPress(event.pad);
+        PadPress(event.pad);
         break;
     case ScriptEventKind::Snap:
         WriteSnapshot(event.name);
@@ -219,6 +230,12 @@ void PlatformApplyDue(int64_t now)
 {
     while (core.nextEvent < core.script.events.size() && core.script.events[core.nextEvent].time <= now)
         ApplyEvent(core.script.events[core.nextEvent++]);
+    if (const auto held = core.held.Due(now)) {
+        if (const auto* button = std::get_if<PadButton>(&*held))
+            PadPress(*button);
+        else
+            PlatformPushKey(std::get<KeyCode>(*held).code, std::get<KeyCode>(*held).extended);
+    }
 }
 
 std::optional<int64_t> PlatformNextEventTime()
@@ -228,15 +245,9 @@ std::optional<int64_t> PlatformNextEventTime()
     return std::nullopt;
 }
 
-int64_t PlatformIdleWaitMs(int64_t now, int64_t clockAtStart, int64_t maxMs)
-{
-    int64_t wait = std::min(maxMs, 1000 - (clockAtStart + now) % 1000);
-    if (const auto next = PlatformNextEventTime())
-        wait = std::min(wait, *next - now);
-    return std::max<int64_t>(wait, 0);
-}
+std::optional<int64_t> PlatformNextRepeatTime() { return core.held.NextTime(); }
 
-bool PlatformInputWaiting()
+bool PlatformTakeInputNews()
 {
     const bool mouse = std::exchange(core.mouseNews, false);
     return mouse || core.secondCodePending || !core.keys.empty();
@@ -248,16 +259,35 @@ void PlatformPushKey(uint8_t code, bool extended)
     PushKeystroke(code, extended);
 }
 
-void PlatformTap(double x, double y)
+bool PlatformTap(double x, double y)
 {
+    const auto onScreen = [](double f) { return std::isfinite(f) && f >= 0 && f < 1; };
+    if (!onScreen(x) || !onScreen(y))
+        return false;
     if (const auto key = core.boardWalk.Tap(x, y, Now()))
         PlatformPushKey(key->code, key->extended);
+    return true;
 }
 
-void PlatformPadPress(PadButton button)
+void PlatformPadButton(PadButton button, bool down)
 {
-    for (const PadKey& key : core.padKeys.Press(button, core.textEntry))
-        PlatformPushKey(key.code, key.extended);
+    if (!down) {
+        core.held.Up(button);
+        return;
+    }
+    if (IsDirection(button))
+        core.held.Down(button, Now());
+    PadPress(button);
+}
+
+void PlatformKeyHeld(KeyCode key, bool down)
+{
+    if (!down) {
+        core.held.Up(key);
+        return;
+    }
+    core.held.Down(key, Now());
+    PlatformPushKey(key.code, key.extended);
 }
 
 void PlatformMouseMotion(int dx, int dy)
@@ -271,14 +301,17 @@ void PlatformMouseMotion(int dx, int dy)
     core.mouseNews = core.mouseNews || core.mouse.inUse;
 }
 
-void PlatformMouseButton(int button, bool down)
+bool PlatformMouseButton(int button, bool down)
 {
+    if (button < 0 || button >= MouseButtons)
+        return false;
     const uint16_t bit = static_cast<uint16_t>(1u << button);
     const uint16_t before = core.mouse.buttons;
     core.mouse.buttons = static_cast<uint16_t>(down ? before | bit : before & ~bit);
     core.mouseNews = core.mouseNews || (core.mouse.inUse && before != core.mouse.buttons);
     if (core.record.IsOpen() && core.mouse.inUse && before != core.mouse.buttons)
         Record(std::string("mouse ") + (down ? "press " : "release ") + (button == 0 ? "left" : "right"));
+    return true;
 }
 
 void PlatformClose()

@@ -67,7 +67,7 @@ int main(int argc, char** argv)
     case OptionsResult::Run:
         break;
     }
-    if (!PlatformStart(options, options.headless ? MakeHeadlessBackend : MakeWindowBackend, error)) {
+    if (!PlatformStart(options, options.headless ? MakeHeadlessBackend : MakeRealtimeBackend, error)) {
         std::fprintf(stderr, "talvoro: %s\n", error.c_str());
         return ExitUsage;
     }

@@ -45,7 +45,6 @@ void NoteSetPlayed(const std::string& setsDir, const std::string& id)
     std::vector<std::string> ids = ReadList(listPath);
     ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
     ids.insert(ids.begin(), id);
-    std::vector<std::string> kept;
     std::string text;
     for (size_t k = 0; k < ids.size(); ++k) {
         const std::string folder = setsDir + "/" + ids[k];

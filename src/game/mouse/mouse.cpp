@@ -1,6 +1,7 @@
 #include "game/mouse/mouse.h"
 
 #include "game/state/game_state.h"
+#include "platform/input/key_codes.h"
 #include "platform/platform.h"
 
 namespace {
@@ -48,19 +49,19 @@ void PollMouse()
     MouseRead();
     if (!mouseLatch) {
         if (gs.mouseX >= RightAt) {
-            MakeCommand('M');
+            MakeCommand(KeyRight);
             MouseRecentreX();
         }
         if (gs.mouseX <= LeftAt) {
-            MakeCommand('K');
+            MakeCommand(KeyLeft);
             MouseRecentreX();
         }
         if (gs.mouseY >= DownAt) {
-            MakeCommand('P');
+            MakeCommand(KeyDown);
             MouseRecentreY();
         }
         if (gs.mouseY <= UpAt) {
-            MakeCommand('H');
+            MakeCommand(KeyUp);
             MouseRecentreY();
         }
     }

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "base/atomic_file.h"
-#include "base/output_file.h"
+#include "base/output_path.h"
 #include "platform/audio/wav_writer.h"
 
 namespace {

@@ -1,5 +1,8 @@
+// The shared real-time code of the window and the page: clock, Delay loop,
+// idle pass, holding the clock while the player is away.
 #include "platform/realtime/realtime_backend.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -31,6 +34,15 @@ int64_t WallClockMs()
 constexpr int64_t AwayLookUs = 250000;
 
 }  // namespace
+
+int64_t IdleWaitMs(int64_t now, int64_t clockAtStart, int64_t maxMs)
+{
+    int64_t wait = std::min(maxMs, 1000 - (clockAtStart + now) % 1000);
+    for (const auto next : {PlatformNextEventTime(), PlatformNextRepeatTime()})
+        if (next)
+            wait = std::min(wait, *next - now);
+    return std::max<int64_t>(wait, 0);
+}
 
 void RealtimeBackend::StartClock(std::optional<int64_t> clockMs)
 {
@@ -95,10 +107,10 @@ void RealtimeBackend::Wait(uint16_t ms)
 void RealtimeBackend::IdlePass()
 {
     PresentIfChanged();
-    if (PlatformInputWaiting())
+    if (PlatformTakeInputNews())
         return;
     Audio().Rest();
-    SleepForInput(PlatformIdleWaitMs(Now(), clockAtStart_, IdleWaitLimitMs()) * 1000);
+    SleepForInput(IdleWaitMs(Now(), clockAtStart_, IdleWaitLimitMs()) * 1000);
     HoldWhileAway();
     Settle();
 }

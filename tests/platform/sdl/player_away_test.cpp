@@ -75,7 +75,7 @@ protected:
         options.scale = 1;
         options.wavFile = (dir_ / "sound.wav").string();
         std::string error;
-        ASSERT_TRUE(PlatformStart(options, MakeWindowBackend, error)) << error;
+        ASSERT_TRUE(PlatformStart(options, MakeRealtimeBackend, error)) << error;
         started_ = true;
         for (int i = 0; i < 50; ++i)
             Delay(10);   // the sound clock learns the device's pace

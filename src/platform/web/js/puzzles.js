@@ -19,7 +19,6 @@
     name = self.text('setDaily', { date: day });
     link = '?daily&date=' + day;
   }
-  self.setName = name;
 
   function randomSeed() {
     const words = new Uint32Array(2);
