@@ -1,3 +1,4 @@
+// The check that an output path names a plain file or nothing yet.
 #include "base/output_path.h"
 
 #include <sys/stat.h>

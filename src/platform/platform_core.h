@@ -62,7 +62,8 @@ std::string PlatformScreenshot();
 // so on stderr. PlatformStop then returns false.
 void PlatformOutputFailed();
 // Whether the game takes typed text now (TextEntry), and how many keys it
-// has read meanwhile since the start.
+// has read meanwhile since the start. Only the tests ask: they hold the
+// name entry to telling the platform.
 bool PlatformTextEntryActive();
 // The player may be leaving (the page was hidden): keeps the text typed so
 // far, when the game takes text now.

@@ -1,3 +1,4 @@
+// The mouse driver's motion and buttons turned into the game's commands.
 #include "game/mouse/mouse.h"
 
 #include "game/state/game_state.h"
@@ -72,7 +73,7 @@ void PollMouse()
         MakeCommand(1);
     }
     if (gs.mouseButtons == 2 && !mouseLatch) {
-        MakeCommand(13);
+        MakeCommand(KeyEnter);
         mouseLatch = true;
     }
 }

@@ -1,3 +1,4 @@
+// The first half of a turn: one command, carried out.
 #include "game/play/cursor_input.h"
 
 #include "game/play/board_view.h"

@@ -1,3 +1,4 @@
+// A WAV file of any length, streamed through a scratch file.
 #include "platform/audio/wav_stream.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// A tap on the board walked in keys, one per wait of the game.
 #include "platform/input/board_touch.h"
 
 #include "platform/input/key_codes.h"

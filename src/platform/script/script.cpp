@@ -1,3 +1,4 @@
+// Reading input scripts, and the names a recording writes.
 #include "platform/script/script.h"
 
 #include <fcntl.h>

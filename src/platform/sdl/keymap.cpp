@@ -1,3 +1,4 @@
+// The window's key map: SDL's keys as the game's codes (key_codes.h).
 #include "platform/sdl/keymap.h"
 
 #include <SDL.h>

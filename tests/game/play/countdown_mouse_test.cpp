@@ -168,7 +168,7 @@ TEST_F(MouseTest, AHeldButtonGivesOneCommandUntilReleased)
     EXPECT_FALSE(gs.mouseEvent);
     PollAt(45);
     EXPECT_TRUE(gs.mouseEvent);
-    EXPECT_EQ(gs.command, 13);
+    EXPECT_EQ(gs.command, KeyEnter);
 }
 
 TEST_F(MouseTest, MotionWhileAButtonIsHeldWaitsForTheRelease)

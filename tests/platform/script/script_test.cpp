@@ -1,3 +1,4 @@
+// Input scripts: good lines, bad lines and their messages.
 #include <gtest/gtest.h>
 
 #include "platform/input/key_codes.h"

@@ -1,3 +1,4 @@
+// The window's key map and text input as the game's codes.
 #include <gtest/gtest.h>
 
 #include <SDL.h>

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/input/key_codes.h"
 #include "platform/platform.h"
 #include "platform/platform_core.h"
 #include "test_platform.h"
@@ -182,7 +183,7 @@ TEST_F(PlayerAway, AControllerGonePausesUntilAPressThatTheGameNeverSees)
     PushKey(SDLK_RETURN, false);
     Delay(50);
     ASSERT_TRUE(KeyPressed()) << "with the pause over, keys are the game's again";
-    EXPECT_EQ(ReadKey(), 13);
+    EXPECT_EQ(ReadKey(), KeyEnter);
 }
 
 }  // namespace
