@@ -89,21 +89,29 @@ std::unique_ptr<Backend> MakeRealtimeBackend(const PlatformOptions& options)
 
 extern "C" {
 
-// A key by the name the page's key events give it ("ArrowUp", "Enter"):
-// whether the game knows it.
-EMSCRIPTEN_KEEPALIVE int web_key(const char* name)
+// The name of a key, as the page's key events give it ("ArrowUp",
+// "Enter"): the page writes it here (ASCII, ended by 0) before web_key or
+// web_key_held. Numbers cross the border as they are; a name this way.
+char keyName[32];
+
+EMSCRIPTEN_KEEPALIVE char* web_key_name() { return keyName; }
+
+// The key named in keyName: whether the game knows it.
+EMSCRIPTEN_KEEPALIVE int web_key()
 {
-    const auto key = KeyNamedInPage(name);
+    keyName[sizeof keyName - 1] = 0;
+    const auto key = KeyNamedInPage(keyName);
     if (key)
         PlatformPushKey(key->code, key->extended);
     return key.has_value();
 }
 
-// A named key of the on-screen pad goes down (1) or up (0): repeated by the
-// platform while it is held.
-EMSCRIPTEN_KEEPALIVE int web_key_held(const char* name, int down)
+// The key named in keyName, of the on-screen pad, goes down (1) or up (0):
+// repeated by the platform while it is held.
+EMSCRIPTEN_KEEPALIVE int web_key_held(int down)
 {
-    const auto key = KeyNamedInPage(name);
+    keyName[sizeof keyName - 1] = 0;
+    const auto key = KeyNamedInPage(keyName);
     if (key)
         PlatformKeyHeld(*key, down != 0);
     return key.has_value();

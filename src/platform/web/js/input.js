@@ -5,17 +5,26 @@
 // has no use for them.
 (function () {
   const self = Module.talvoro;
+  // Writes a key's name where the game reads it (web_key_name): only the
+  // names of keys without a character, which are short and ASCII.
+  function named(key) {
+    if (key.length > 31 || !/^[A-Za-z0-9]+$/.test(key)) return false;
+    const at = Module._web_key_name();
+    for (let i = 0; i < key.length; i++) HEAPU8[at + i] = key.charCodeAt(i);
+    HEAPU8[at + key.length] = 0;
+    return true;
+  }
+
   // One key for the game, by the name the page's key events give it (the
   // game knows its named keys: platform/input/key_codes.h) or by the
   // character it types; returns whether the game has a code for it.
   self.pressKey = key => self.toGame(() =>
-    Module.ccall('web_key', 'number', ['string'], [key]) !== 0 ||
+    (key.length > 1 && named(key) && Module._web_key() !== 0) ||
     ([...key].length === 1 && Module._web_text(key.codePointAt(0)) !== 0));
 
   // A named key held down or let go (the on-screen pad's arrows): the game
   // repeats it meanwhile, like a held key.
-  self.holdKey = (key, down) =>
-    self.toGame(() => Module.ccall('web_key_held', 'number', ['string', 'number'], [key, down ? 1 : 0]) !== 0, down);
+  self.holdKey = (key, down) => self.toGame(() => named(key) && Module._web_key_held(down ? 1 : 0) !== 0, down);
 
   window.addEventListener('keydown', event => {
     if (event.target && event.target.id === 'typing') return;   // the phone keyboard's own field
