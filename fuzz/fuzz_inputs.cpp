@@ -1,3 +1,4 @@
+// Each reader of outside data fed one input, as the game meets it.
 #include "fuzz_inputs.h"
 
 #include <cstdio>

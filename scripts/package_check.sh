@@ -23,7 +23,7 @@ lintian --fail-on error,warning "$deb" 2> >(grep -v 'root privileges' >&2) || fa
 # Contents: every file in its place, nothing outside /usr, no player files.
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
 id=org.talvoro.Talvoro
-expected=(/usr/games/talvoro /usr/libexec/talvoro/talvoro /usr/share/applications/$id.desktop
+expected=(/usr/games/talvoro /usr/libexec/talvoro/talvoro /usr/libexec/talvoro/launch.sh /usr/share/applications/$id.desktop
           /usr/share/metainfo/$id.metainfo.xml /usr/share/man/man6/talvoro.6.gz /usr/share/man/de/man6/talvoro.6.gz
           /usr/share/doc/talvoro/copyright /usr/share/doc/talvoro/changelog.gz)
 for size in 16 22 24 32 48 64 128 256; do

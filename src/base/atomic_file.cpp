@@ -1,3 +1,5 @@
+// The all-or-nothing writer: a fresh file beside the old one, flushed,
+// then renamed over it.
 #include "base/atomic_file.h"
 
 #include <fcntl.h>

@@ -57,8 +57,9 @@ public:
 };
 
 std::unique_ptr<Backend> MakeHeadlessBackend(const PlatformOptions& options);
-// The window of this build: SDL on the desktop, the page in a browser.
-std::unique_ptr<Backend> MakeWindowBackend(const PlatformOptions& options);
+// The real-time backend of this build, the one a player sees: SDL's window
+// on the desktop, the page in a browser (none under Node).
+std::unique_ptr<Backend> MakeRealtimeBackend(const PlatformOptions& options);
 // The program stops with `code` before any backend started (a wrong command
 // line). The page says so instead of loading on; on the desktop the lines
 // on stderr are all.

@@ -4,14 +4,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <deque>
 #include <filesystem>
 #include <utility>
+#include <variant>
 
 #include "base/line_file.h"
-#include "base/output_file.h"
+#include "base/output_path.h"
 #include "base/run_error.h"
 #include "platform/input/board_touch.h"
 #include "platform/input/pad_keys.h"
@@ -40,9 +42,10 @@ struct Keystroke {
 // advances: then it is given to the game and recorded with that time, so
 // that a replay gives it at the same point of the game.
 struct PendingInput {
-    enum class Kind { Key, Tap, Pad, MouseMove, MouseButton, Close } kind;
+    enum class Kind { Key, KeyHeld, Tap, Pad, MouseMove, MouseButton, Close } kind;
     uint8_t code = 0;
-    bool extended = false;   // a key's; a mouse button's: pressed
+    bool extended = false;   // a key's
+    bool down = false;       // a held key's, a pad button's, a mouse button's: pressed
     double x = 0, y = 0;     // a tap's
     int dx = 0, dy = 0;      // a mouse move's; a button's number in dx
     PadButton pad = PadButton::A;
@@ -72,6 +75,7 @@ struct Core {
     int keysReadInTextEntry = 0;
     BoardWalk boardWalk;
     PadKeys padKeys;
+    HeldRepeat held;
     int pollStreak = 0;
     bool timeReadInStreak = false;
     LineFile record;
@@ -139,10 +143,35 @@ void GiveTap(double x, double y)
         GiveKey(key->code, key->extended);
 }
 
+// A controller's button pressed (a script's pad line), or a held
+// direction's repeat.
 void GivePad(PadButton button)
 {
-    for (const PadKey& key : core.padKeys.Press(button, core.textEntry))
+    for (const KeyCode& key : core.padKeys.Press(button, core.textEntry))
         GiveKey(key.code, key.extended);
+}
+
+// A controller's button down or up: a direction repeats while it is held.
+void GivePadButton(PadButton button, bool down)
+{
+    if (!down) {
+        core.held.Up(button);
+        return;
+    }
+    if (IsDirection(button))
+        core.held.Down(button, Now());
+    GivePad(button);
+}
+
+// A key of the page's on-screen pad down or up: repeated while it is held.
+void GiveKeyHeld(KeyCode key, bool down)
+{
+    if (!down) {
+        core.held.Up(key);
+        return;
+    }
+    core.held.Down(key, Now());
+    GiveKey(key.code, key.extended);
 }
 
 void GiveMouseMotion(int dx, int dy)
@@ -182,13 +211,16 @@ void GivePending(const PendingInput& input)
         GiveTap(input.x, input.y);
         break;
     case PendingInput::Kind::Pad:
-        GivePad(input.pad);
+        GivePadButton(input.pad, input.down);
+        break;
+    case PendingInput::Kind::KeyHeld:
+        GiveKeyHeld(KeyCode{input.code, input.extended}, input.down);
         break;
     case PendingInput::Kind::MouseMove:
         GiveMouseMotion(input.dx, input.dy);
         break;
     case PendingInput::Kind::MouseButton:
-        GiveMouseButton(input.dx, input.extended);
+        GiveMouseButton(input.dx, input.down);
         break;
     case PendingInput::Kind::Close:
         GiveClose();
@@ -314,6 +346,12 @@ void PlatformApplyDue(int64_t now)
 {
     while (core.nextEvent < core.script.events.size() && core.script.events[core.nextEvent].time <= now)
         ApplyEvent(core.script.events[core.nextEvent++]);
+    if (const auto held = core.held.Due(now)) {
+        if (const auto* button = std::get_if<PadButton>(&*held))
+            GivePad(*button);
+        else
+            GiveKey(std::get<KeyCode>(*held).code, std::get<KeyCode>(*held).extended);
+    }
 }
 
 std::optional<int64_t> PlatformNextEventTime()
@@ -323,13 +361,7 @@ std::optional<int64_t> PlatformNextEventTime()
     return std::nullopt;
 }
 
-int64_t PlatformIdleWaitMs(int64_t now, int64_t clockAtStart, int64_t maxMs)
-{
-    int64_t wait = std::min(maxMs, 1000 - (clockAtStart + now) % 1000);
-    if (const auto next = PlatformNextEventTime())
-        wait = std::min(wait, *next - now);
-    return std::max<int64_t>(wait, 0);
-}
+std::optional<int64_t> PlatformNextRepeatTime() { return core.held.NextTime(); }
 
 std::optional<int64_t> PlatformTakePass(int64_t now)
 {
@@ -353,7 +385,7 @@ void PlatformRecordPass(int64_t now, int64_t ms)
         core.record.Line(std::to_string(now) + " pass " + std::to_string(ms));
 }
 
-bool PlatformInputWaiting()
+bool PlatformTakeInputNews()
 {
     const bool mouse = std::exchange(core.mouseNews, false);
     return mouse || core.secondCodePending || !core.keys.empty() || !core.pending.empty();
@@ -388,18 +420,30 @@ void PlatformPushKey(uint8_t code, bool extended)
     Queue({PendingInput::Kind::Key, code, extended});
 }
 
-void PlatformTap(double x, double y)
+bool PlatformTap(double x, double y)
 {
+    const auto onScreen = [](double f) { return std::isfinite(f) && f >= 0 && f < 1; };
+    if (!onScreen(x) || !onScreen(y))
+        return false;
     PendingInput input{PendingInput::Kind::Tap};
     input.x = x;
     input.y = y;
     Queue(input);
+    return true;
 }
 
-void PlatformPadPress(PadButton button)
+void PlatformPadButton(PadButton button, bool down)
 {
     PendingInput input{PendingInput::Kind::Pad};
     input.pad = button;
+    input.down = down;
+    Queue(input);
+}
+
+void PlatformKeyHeld(KeyCode key, bool down)
+{
+    PendingInput input{PendingInput::Kind::KeyHeld, key.code, key.extended};
+    input.down = down;
     Queue(input);
 }
 
@@ -411,12 +455,15 @@ void PlatformMouseMotion(int dx, int dy)
     Queue(input);
 }
 
-void PlatformMouseButton(int button, bool down)
+bool PlatformMouseButton(int button, bool down)
 {
+    if (button < 0 || button >= MouseButtons)
+        return false;
     PendingInput input{PendingInput::Kind::MouseButton};
     input.dx = button;
-    input.extended = down;
+    input.down = down;
     Queue(input);
+    return true;
 }
 
 void PlatformClose() { Queue({PendingInput::Kind::Close}); }

@@ -1,3 +1,4 @@
+// One game, turn after turn, then its end screen and the table.
 #include "shell/game_loop.h"
 
 #include "game/play/cursor_input.h"

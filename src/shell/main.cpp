@@ -77,7 +77,7 @@ int main(int argc, char** argv)
     }
     if (RecordCommandChosen())
         return RunRecordCommand(gs.language);
-    if (!PlatformStart(options, options.headless ? MakeHeadlessBackend : MakeWindowBackend, error)) {
+    if (!PlatformStart(options, options.headless ? MakeHeadlessBackend : MakeRealtimeBackend, error)) {
         std::fprintf(stderr, "talvoro: %s\n", error.c_str());
         WindowRefusedStart(ExitUsage);
         return ExitUsage;

@@ -1,3 +1,5 @@
+// The main loop: start-up after the dialog, then title and game until the
+// player leaves.
 #include "shell/main_loop.h"
 
 #include "base/atomic_file.h"

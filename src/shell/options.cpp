@@ -1,3 +1,4 @@
+// The command line: the options, and the help text in both languages.
 #include "shell/options.h"
 
 #include <charconv>
@@ -29,6 +30,8 @@ const char* const GermanUsage =
     "  --help              diesen Text ausgeben\n"
     "\n"
     "Skriptzeilen: \"T key K\", \"T mouse move DX DY\", \"T mouse press|release left|right\",\n"
+    "\"T tap X Y\" (Tippen, X und Y in Tausendsteln des Bildschirms, 0 bis 999),\n"
+    "\"T pad TASTE\" (Controller: up down left right a b x start l r),\n"
     "\"T snap NAME\", \"T close\"; T in ms seit dem Start; '#' beginnt einen Kommentar.\n";
 
 const char* const EnglishUsage =
@@ -50,6 +53,8 @@ const char* const EnglishUsage =
     "  --help              print this text\n"
     "\n"
     "Script lines: \"T key K\", \"T mouse move DX DY\", \"T mouse press|release left|right\",\n"
+    "\"T tap X Y\" (a tap, X and Y in thousandths of the screen, 0 to 999),\n"
+    "\"T pad BUTTON\" (a controller: up down left right a b x start l r),\n"
     "\"T snap NAME\", \"T close\"; T in ms since start; '#' starts a comment.\n";
 
 }  // namespace

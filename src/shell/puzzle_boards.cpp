@@ -1,3 +1,4 @@
+// The boards of a puzzle set, made beside the game.
 #include "shell/puzzle_boards.h"
 
 #include <array>

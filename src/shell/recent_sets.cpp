@@ -1,3 +1,4 @@
+// The list of recent puzzle sets, and the pruning of old ones.
 #include "shell/recent_sets.h"
 
 #include <algorithm>

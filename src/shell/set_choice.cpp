@@ -1,3 +1,4 @@
+// The set options (--levels, --puzzles, --daily) and the set they choose.
 #include "shell/set_choice.h"
 
 #include <cstdio>

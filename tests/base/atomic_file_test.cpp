@@ -1,3 +1,5 @@
+// The all-or-nothing writer: the old content replaced whole, its mode kept,
+// a full disk or a folder in the way leaving everything as it was.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -60,7 +60,9 @@ TEST_F(RecordsRunTest, AGameOfTheDayPrintsItsResultAndCounts)
               "\xE2\xAC\x9C\ntalvoro --daily --date 2026-12-17\n");
 
     // Today's puzzle by the local date starts the streak; the past day did not.
-    const Outcome today = PlayEsc(Dir(), "--daily --lang de");
+    // A run without a window takes its day from --date: today's, as the
+    // window would take it from the clock.
+    const Outcome today = PlayEsc(Dir(), "--daily --date " + LocalToday() + " --lang de");
     ASSERT_EQ(today.code, 0) << today.err;
     EXPECT_NE(today.out.find("R\xC3\xA4tsel vom " + LocalToday()), std::string::npos) << today.out;
 

@@ -200,6 +200,13 @@ async function controller(context, url) {
   await button(A, 1500);
   await button(Right, 500);
   await button(A, 1500);
+  // What the page may hand over that the game does not know is refused,
+  // and changes nothing on the screen.
+  const taken = await page.evaluate(() => [
+    Module._web_pad_button(10, 1), Module._web_pad_button(-1, 1), Module._web_tap(NaN, 0.5),
+    Module._web_tap(0.5, 1), Module._web_tap(-Infinity, 0.5), Module._web_mouse_button(2, 1),
+    Module._web_mouse_button(31, 1), Module._web_mouse_button(-1, 0)]);
+  if (taken.some(t => t !== 0)) throw new Error(`the game took input it does not know: ${taken}`);
   const shot = nativeShot('100 key 2\n200 key 2\n1500 key x\n3000 key right\n4000 key enter\n5500 snap shot\n');
   const differ = await differences(page, shot);
   if (differ !== 0) throw new Error(`after a controller's move and jump ${differ} pixels differ`);

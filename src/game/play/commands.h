@@ -5,10 +5,11 @@
 
 #include "platform/input/key_codes.h"
 
-constexpr uint8_t KeySpace = ' ';
-
 // The second codes of the arrow keys, which the mouse makes too.
-inline bool IsDirection(uint8_t code) { return code == 'H' || code == 'P' || code == 'M' || code == 'K'; }
+inline bool IsDirection(uint8_t code)
+{
+    return code == KeyUp || code == KeyDown || code == KeyRight || code == KeyLeft;
+}
 
 // Keys that leave the target selection and are carried out by the next
 // cursor command.

@@ -1,3 +1,4 @@
+// The countdown, ticked by the time of day's second.
 #include "game/play/countdown.h"
 
 #include "game/mouse/mouse.h"

@@ -1,3 +1,4 @@
+// The first half of a turn: one command, carried out.
 #include "game/play/cursor_input.h"
 
 #include "game/play/board_view.h"
@@ -32,13 +33,13 @@ void MoveCursor(uint8_t direction)
 {
     gs.prevCursorCol = gs.cursorCol;
     gs.prevCursorRow = gs.cursorRow;
-    if (direction == 'H' && gs.cursorRow > 1)
+    if (direction == KeyUp && gs.cursorRow > 1)
         --gs.cursorRow;
-    if (direction == 'P' && gs.cursorRow < 6)
+    if (direction == KeyDown && gs.cursorRow < 6)
         ++gs.cursorRow;
-    if (direction == 'M' && gs.cursorCol < 6)
+    if (direction == KeyRight && gs.cursorCol < 6)
         ++gs.cursorCol;
-    if (direction == 'K' && gs.cursorCol > 1)
+    if (direction == KeyLeft && gs.cursorCol > 1)
         --gs.cursorCol;
 }
 

@@ -1,3 +1,4 @@
+// Entering a level, and whether its board is cleared.
 #include "game/play/level.h"
 
 #include "game/play/level_file.h"

@@ -1,3 +1,4 @@
+// Reading the level files Level.1 .. Level.19.
 #include "game/play/level_file.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// The move rule on the running game: dead ends and the cursor ball's targets.
 #include "game/play/moves.h"
 
 #include "game/play/move_rules.h"

@@ -1,3 +1,4 @@
+// Savegame.dat: written and read back.
 #include "game/play/saved_game.h"
 
 #include <chrono>

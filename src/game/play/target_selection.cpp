@@ -1,3 +1,4 @@
+// The second half of a turn: a target picked and jumped to.
 #include "game/play/target_selection.h"
 
 #include "game/play/board_view.h"

@@ -1,3 +1,4 @@
+// A set of 19 new levels made from a seed.
 #include "game/puzzles/puzzle_set.h"
 
 #include <bit>

@@ -1,3 +1,4 @@
+// The exhaustive, memoised search for a board's solutions.
 #include "game/puzzles/solver.h"
 
 #include <bit>

@@ -1,3 +1,4 @@
+// HISCORE.DAT: the table's ten places read and written.
 #include "game/scores/high_score_file.h"
 
 #include <chrono>

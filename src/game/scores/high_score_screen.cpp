@@ -1,3 +1,4 @@
+// The high-score screen: drawing the table and placing a new score.
 #include "game/scores/high_score_screen.h"
 
 #include "base/run_error.h"

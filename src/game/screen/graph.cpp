@@ -1,3 +1,4 @@
+// The graphics layer's drawing into the display's pages.
 #include "game/screen/graph.h"
 
 #include <algorithm>

@@ -31,6 +31,6 @@ void SetTextStyle(int font, int direction, int size);
 void OutTextXY(int x, int y, std::string_view text);
 
 // Text style in force: font 0 (8 x 8 bitmap, sizes 1..10) or font 1
-// (stroked, sizes 0..10, where 0 draws like 1).
+// (stroked, sizes 0..10, where 0 draws like 1). Only the tests read it back.
 int TextFont();
 int TextSize();

@@ -1,3 +1,4 @@
+// The language codes of the command line and the page.
 #include "game/state/language.h"
 
 std::string_view LanguageCode(Language language) { return language == Language::English ? "en" : "de"; }

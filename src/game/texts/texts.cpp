@@ -1,3 +1,4 @@
+// The table of words of the language being played.
 #include "game/texts/texts.h"
 
 #include "game/state/game_state.h"

@@ -1,3 +1,4 @@
+// The title sequence: pictures, table and tunes until a key.
 #include "game/title/title_sequence.h"
 
 #include "game/scores/high_score_file.h"

@@ -1,3 +1,4 @@
+// The sound clock, steered by the audio sink's render position.
 #include "platform/audio/sound_clock.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// A WAV file of any length, streamed through a scratch file.
 #include "platform/audio/wav_stream.h"
 
 #include <fcntl.h>
@@ -12,7 +13,7 @@
 #include <utility>
 
 #include "base/atomic_file.h"
-#include "base/output_file.h"
+#include "base/output_path.h"
 #include "platform/audio/wav_writer.h"
 
 namespace {

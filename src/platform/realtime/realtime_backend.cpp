@@ -1,3 +1,5 @@
+// The shared real-time code of the window and the page: clock, Delay loop,
+// idle pass, holding the clock while the player is away.
 #include "platform/realtime/realtime_backend.h"
 
 #include <algorithm>
@@ -31,7 +33,26 @@ int64_t WallClockMs()
 // input wakes it.
 constexpr int64_t AwayLookUs = 250000;
 
+// The earliest of the script's next event and the next repeat of what is
+// held: what ends a wait besides real input.
+std::optional<int64_t> NextDueTime()
+{
+    const auto event = PlatformNextEventTime(), repeat = PlatformNextRepeatTime();
+    if (event && repeat)
+        return std::min(*event, *repeat);
+    return event ? event : repeat;
+}
+
 }  // namespace
+
+int64_t IdleWaitMs(int64_t now, int64_t clockAtStart, int64_t maxMs)
+{
+    int64_t wait = std::min(maxMs, 1000 - (clockAtStart + now) % 1000);
+    for (const auto next : {PlatformNextEventTime(), PlatformNextRepeatTime()})
+        if (next)
+            wait = std::min(wait, *next - now);
+    return std::max<int64_t>(wait, 0);
+}
 
 void RealtimeBackend::StartClock(std::optional<int64_t> clockMs)
 {
@@ -92,7 +113,7 @@ void RealtimeBackend::Wait(uint16_t ms)
 
 void RealtimeBackend::Advance(int64_t toMs)
 {
-    for (auto next = PlatformNextEventTime(); next && *next <= toMs; next = PlatformNextEventTime()) {
+    for (auto next = NextDueTime(); next && *next <= toMs; next = NextDueTime()) {
         gameMs_ = std::max(gameMs_, *next);
         PlatformApplyDue(gameMs_);
     }
@@ -123,9 +144,9 @@ void RealtimeBackend::IdlePass()
 {
     PresentIfChanged();
     const int64_t from = gameMs_;
-    if (!PlatformInputWaiting()) {
+    if (!PlatformTakeInputNews()) {
         Audio().Rest();
-        SleepUntil((from + PlatformIdleWaitMs(from, clockAtStart_, 1000)) * 1000);
+        SleepUntil((from + IdleWaitMs(from, clockAtStart_, 1000)) * 1000);
     }
     const int64_t second = from + 1000 - (clockAtStart_ + from) % 1000;
     const int64_t to = std::clamp(NowUs() / 1000, from + 1, second);
@@ -144,7 +165,7 @@ void RealtimeBackend::WaitForInput()
     PresentIfChanged();
     Audio().Rest();
     for (;;) {
-        const std::optional<int64_t> next = PlatformNextEventTime();
+        const std::optional<int64_t> next = NextDueTime();
         if (PlatformInputPending()) {
             Advance(std::max(gameMs_ + 1, NowUs() / 1000));
             return;

@@ -85,6 +85,11 @@ private:
     int soundStarts_ = 0;   // the sink's starts, as last seen
 };
 
+// How long a busy-wait pass at `now` may sleep: nothing the game can see
+// changes before the time of day's next second, the script's next event or
+// the next repeat of a held direction. At most `maxMs`, never negative.
+int64_t IdleWaitMs(int64_t now, int64_t clockAtStart, int64_t maxMs);
+
 // Makes a backend of type T (with a bool Open()) and opens it; nothing when
 // it cannot open.
 template <typename T>

@@ -1,3 +1,4 @@
+// Reading input scripts, and the names a recording writes.
 #include "platform/script/script.h"
 
 #include <fcntl.h>
@@ -10,24 +11,12 @@
 #include <cstring>
 #include <sstream>
 
+#include "platform/input/key_codes.h"
+
 namespace {
 
 // Far more than any real script; a device that never ends stops here.
 constexpr size_t MaxScriptBytes = 64 << 20;
-
-struct NamedKey {
-    const char* name;
-    uint8_t code;
-    bool extended;
-};
-
-constexpr NamedKey NamedKeys[] = {
-    {"esc", 27, false},  {"enter", 13, false}, {"space", 32, false}, {"backspace", 8, false},
-    {"tab", 9, false},   {"up", 72, true},     {"down", 80, true},   {"left", 75, true},
-    {"right", 77, true}, {"f1", 59, true},     {"f2", 60, true},     {"f3", 61, true},
-    {"f4", 62, true},    {"f5", 63, true},     {"f6", 64, true},     {"f7", 65, true},
-    {"f8", 66, true},    {"f9", 67, true},     {"f10", 68, true},
-};
 
 // Whole numbers of digits only: no sign, no blanks.
 std::optional<long> ParseDigits(std::string_view s)
@@ -76,7 +65,8 @@ bool ReadAllOf(int fd, const std::string& what, std::string& text, std::string& 
     }
 }
 
-std::vector<std::string_view> Words(std::string_view line)
+// A script line's words, between blanks.
+std::vector<std::string_view> SplitWords(std::string_view line)
 {
     std::vector<std::string_view> words;
     size_t i = 0;
@@ -94,12 +84,10 @@ std::vector<std::string_view> Words(std::string_view line)
 
 bool ParseKey(std::string_view word, ScriptEvent& event)
 {
-    for (const NamedKey& key : NamedKeys) {
-        if (word == key.name) {
-            event.code = key.code;
-            event.extended = key.extended;
-            return true;
-        }
+    if (const auto key = KeyNamedInScript(word)) {
+        event.code = key->code;
+        event.extended = key->extended;
+        return true;
     }
     auto numbered = [&](std::string_view prefix, bool extended) {
         if (word.substr(0, prefix.size()) != prefix)
@@ -244,9 +232,9 @@ std::string FormatClock(int64_t ms)
 
 std::string FormatKey(uint8_t code, bool extended)
 {
-    for (const NamedKey& key : NamedKeys)
-        if (key.code == code && key.extended == extended)
-            return key.name;
+    for (const NamedKey& named : NamedKeys)
+        if (!named.script.empty() && named.key == KeyCode{code, extended})
+            return std::string(named.script);
     if (extended)
         return "ext:" + std::to_string(code);
     if (code > ' ' && code < 127 && code != '#')
@@ -316,7 +304,7 @@ bool ParseScript(std::string_view text, Script& script, std::string& error)
     bool eventsSeen = false;
     for (int number = 1; std::getline(in, line); ++number) {
         const size_t hash = line.find('#');
-        auto words = Words(std::string_view(line).substr(0, hash == std::string::npos ? line.size() : hash));
+        auto words = SplitWords(std::string_view(line).substr(0, hash == std::string::npos ? line.size() : hash));
         if (words.empty())
             continue;
         auto fail = [&](const std::string& why) {

@@ -6,11 +6,7 @@
 #include <cstdint>
 
 #include "platform/input/cp437.h"
-
-struct KeyCode {
-    uint8_t code = 0;
-    bool extended = false;
-};
+#include "platform/input/key_codes.h"
 
 // A key press by its SDL key code and modifiers. Returns false for keys
 // whose character arrives as text input instead (letters, digits, signs)

@@ -1,3 +1,4 @@
+// The window's title and its short notices.
 #include "platform/sdl/window_title.h"
 
 const TitleWords GermanTitleWords = {" - Strg+F10 gibt die Maus frei", "gesichert: ",

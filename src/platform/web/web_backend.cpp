@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/input/cp437.h"
+#include "platform/input/key_codes.h"
 #include "platform/platform_core.h"
 #include "platform/realtime/realtime_backend.h"
 #include "platform/web/web_audio.h"
@@ -90,7 +91,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeWindowBackend(const PlatformOptions& options)
+std::unique_ptr<Backend> MakeRealtimeBackend(const PlatformOptions& options)
 {
     return OpenedBackend<WebBackend>(options);
 }
@@ -98,12 +99,38 @@ std::unique_ptr<Backend> MakeWindowBackend(const PlatformOptions& options)
 void WindowRefusedStart(int code) { web_ended(code); }
 
 // --- Called by the page's input handlers, also while the game sleeps ------
+// The page hands over numbers and names as the browser gives them: each is
+// checked here (or by the platform) before the game sees it, and refused
+// with 0.
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void web_key(int code, int extended)
+// The name of a key, as the page's key events give it ("ArrowUp",
+// "Enter"): the page writes it here (ASCII, ended by 0) before web_key or
+// web_key_held. Numbers cross the border as they are; a name this way.
+char keyName[32];
+
+EMSCRIPTEN_KEEPALIVE char* web_key_name() { return keyName; }
+
+// The key named in keyName: whether the game knows it.
+EMSCRIPTEN_KEEPALIVE int web_key()
 {
-    PlatformPushKey(static_cast<uint8_t>(code), extended != 0);
+    keyName[sizeof keyName - 1] = 0;
+    const auto key = KeyNamedInPage(keyName);
+    if (key)
+        PlatformPushKey(key->code, key->extended);
+    return key.has_value();
+}
+
+// The key named in keyName, of the on-screen pad, goes down (1) or up (0):
+// repeated by the platform while it is held.
+EMSCRIPTEN_KEEPALIVE int web_key_held(int down)
+{
+    keyName[sizeof keyName - 1] = 0;
+    const auto key = KeyNamedInPage(keyName);
+    if (key)
+        PlatformKeyHeld(*key, down != 0);
+    return key.has_value();
 }
 
 // A typed character; characters the keyboard service has no code for are
@@ -116,19 +143,24 @@ EMSCRIPTEN_KEEPALIVE int web_text(uint32_t codepoint)
     return code != 0;
 }
 
-// A controller's button (PadButton's number), or a held direction's repeat.
-EMSCRIPTEN_KEEPALIVE void web_pad(int button)
+// A controller's button (PadButton's number) goes down (1) or up (0).
+EMSCRIPTEN_KEEPALIVE int web_pad_button(int button, int down)
 {
-    if (button >= 0 && button <= static_cast<int>(PadButton::RightShoulder))
-        PlatformPadPress(static_cast<PadButton>(button));
+    if (button < 0 || button > static_cast<int>(PadButton::RightShoulder))
+        return 0;
+    PlatformPadButton(static_cast<PadButton>(button), down != 0);
+    return 1;
 }
 
 EMSCRIPTEN_KEEPALIVE void web_away(int away) { playerAway = away != 0; }
 
-// A tap on the canvas, at fractions of its width and height.
-EMSCRIPTEN_KEEPALIVE void web_tap(double x, double y) { PlatformTap(x, y); }
+// A tap on the canvas, at fractions of its width and height: refused off
+// the screen, or when not a number.
+EMSCRIPTEN_KEEPALIVE int web_tap(double x, double y) { return PlatformTap(x, y); }
 
 EMSCRIPTEN_KEEPALIVE void web_mouse_move(int dx, int dy) { PlatformMouseMotion(dx, dy); }
-EMSCRIPTEN_KEEPALIVE void web_mouse_button(int button, int down) { PlatformMouseButton(button, down != 0); }
+// A mouse button (0 left, 1 right) goes down or up; any other number is
+// refused.
+EMSCRIPTEN_KEEPALIVE int web_mouse_button(int button, int down) { return PlatformMouseButton(button, down != 0); }
 
 }  // extern "C"

@@ -1,5 +1,7 @@
+// Input scripts: good lines, bad lines and their messages.
 #include <gtest/gtest.h>
 
+#include "platform/input/key_codes.h"
 #include "platform/script/script.h"
 
 namespace {
@@ -32,17 +34,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GoodLine{"10 key 1", ScriptEventKind::Key, '1', false},
                       GoodLine{"10 key A  # a comment", ScriptEventKind::Key, 'A', false},
                       GoodLine{"10 key ^", ScriptEventKind::Key, '^', false},
-                      GoodLine{"10 key esc", ScriptEventKind::Key, 27, false},
-                      GoodLine{"10 key enter", ScriptEventKind::Key, 13, false},
-                      GoodLine{"10 key space", ScriptEventKind::Key, 32, false},
-                      GoodLine{"10 key backspace", ScriptEventKind::Key, 8, false},
-                      GoodLine{"10 key tab", ScriptEventKind::Key, 9, false},
-                      GoodLine{"10 key up", ScriptEventKind::Key, 72, true},
-                      GoodLine{"10 key down", ScriptEventKind::Key, 80, true},
-                      GoodLine{"10 key left", ScriptEventKind::Key, 75, true},
-                      GoodLine{"10 key right", ScriptEventKind::Key, 77, true},
-                      GoodLine{"10 key f1", ScriptEventKind::Key, 59, true},
-                      GoodLine{"10 key f10", ScriptEventKind::Key, 68, true},
+                      GoodLine{"10 key esc", ScriptEventKind::Key, KeyEsc, false},
+                      GoodLine{"10 key enter", ScriptEventKind::Key, KeyEnter, false},
+                      GoodLine{"10 key space", ScriptEventKind::Key, KeySpace, false},
+                      GoodLine{"10 key backspace", ScriptEventKind::Key, KeyBackspace, false},
+                      GoodLine{"10 key tab", ScriptEventKind::Key, KeyTab, false},
+                      GoodLine{"10 key up", ScriptEventKind::Key, KeyUp, true},
+                      GoodLine{"10 key down", ScriptEventKind::Key, KeyDown, true},
+                      GoodLine{"10 key left", ScriptEventKind::Key, KeyLeft, true},
+                      GoodLine{"10 key right", ScriptEventKind::Key, KeyRight, true},
+                      GoodLine{"10 key f1", ScriptEventKind::Key, KeyF1, true},
+                      GoodLine{"10 key f10", ScriptEventKind::Key, KeyF10, true},
                       GoodLine{"10 key code:132", ScriptEventKind::Key, 132, false},
                       GoodLine{"10 key ext:49", ScriptEventKind::Key, 49, true},
                       GoodLine{"10 mouse move -31 5", ScriptEventKind::MouseMove, 0, false},

@@ -22,7 +22,6 @@
     link = '?daily&date=' + day;
     asked = day;
   }
-  self.setName = name;
 
   function randomSeed() {
     const words = new Uint32Array(2);
