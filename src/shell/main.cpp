@@ -22,6 +22,16 @@ constexpr int ExitOutputFailed = 74;
 // a snapshot) says so in its exit code.
 int WithOutputs(int code, bool written) { return code == 0 && !written ? ExitOutputFailed : code; }
 
+// The window's title: the set, and "Übung" / "Practice" in practice.
+std::string RunName()
+{
+    const std::string set = SetName(gs.language);
+    if (!gs.practice)
+        return set;
+    const std::string practice = gs.language == Language::English ? "Practice" : "\xC3\x9C" "bung";
+    return set.empty() ? practice : practice + " \xE2\x80\x93 " + set;
+}
+
 int RunGame()
 {
     try {
@@ -78,6 +88,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "talvoro: %s\n", error.c_str());
         return ExitUsage;
     }
-    ShowSetName(SetName(gs.language));
+    ShowSetName(RunName());
     return RunGame();
 }

@@ -1,5 +1,6 @@
 // German, the game's own words. "\x84" is the a with two dots of code
-// page 437, the text screen's character set.
+// page 437, the text screen's character set (and the graphics font's):
+// "\x81" is u with two dots, "\x94" o with two dots.
 #include "game/texts/texts.h"
 
 const Texts GermanTexts = {
@@ -10,4 +11,10 @@ const Texts GermanTexts = {
                " (1) Microsoft kompatible Maus und Tastatur ",
                " (2) nur Tastatur "},
     .yourScore = "Your Score : ",
+    .practiceKeys = {"u zur\x81""ck", "r wieder", "h Tipp", "n neu", "Esc Ende"},
+    .deadEnd = {"Kein Weg", "mehr: u", "nimmt", "zur\x81""ck"},
+    .solved = "Gel\x94st",
+    .withoutHelp = {"ohne", "Hilfe!"},
+    .hints = "Tipps",
+    .undos = "zur\x81""ck",
 };

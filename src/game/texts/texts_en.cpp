@@ -10,4 +10,10 @@ const Texts EnglishTexts = {
                " (1) Microsoft compatible mouse and keyboard ",
                " (2) keyboard only "},
     .yourScore = "Your Score : ",
+    .practiceKeys = {"u undo", "r redo", "h hint", "n again", "Esc end"},
+    .deadEnd = {"Dead end", "press u", "to take", "back"},
+    .solved = "Solved",
+    .withoutHelp = {"without", "help!"},
+    .hints = "hints",
+    .undos = "undos",
 };
