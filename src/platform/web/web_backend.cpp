@@ -103,7 +103,7 @@ EMSCRIPTEN_KEEPALIVE int web_text(uint32_t codepoint)
 // A controller's button (PadButton's number), or a held direction's repeat.
 EMSCRIPTEN_KEEPALIVE void web_pad(int button)
 {
-    if (button >= 0 && button <= static_cast<int>(PadButton::RightShoulder))
+    if (button >= 0 && button <= static_cast<int>(PadButton::Back))
         PlatformPadPress(static_cast<PadButton>(button));
 }
 

@@ -31,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayCase{"b", PadButton::B, {K(' ')}}, PlayCase{"x", PadButton::X, {K(' ')}},
                       PlayCase{"start", PadButton::Start, {K(27)}},
                       PlayCase{"l", PadButton::LeftShoulder, {K('1')}},
-                      PlayCase{"r", PadButton::RightShoulder, {K('2')}}),
+                      PlayCase{"r", PadButton::RightShoulder, {K('2')}},
+                      PlayCase{"y", PadButton::Y, {K('h')}}, PlayCase{"back", PadButton::Back, {K(8)}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PadNameTest, TheDpadPicksLetters)

@@ -9,7 +9,9 @@
     Enter: [13, 0], Escape: [27, 0], Backspace: [8, 0], Tab: [9, 0],
     ArrowUp: [72, 1], ArrowDown: [80, 1], ArrowLeft: [75, 1], ArrowRight: [77, 1],
     Home: [71, 1], End: [79, 1], PageUp: [73, 1], PageDown: [81, 1], Insert: [82, 1], Delete: [83, 1],
+    CtrlZ: [26, 0], CtrlY: [25, 0],   // practice's take-back and redo, as in the window
   };
+  const control = { z: 'CtrlZ', y: 'CtrlY' };
 
   function ready() { return typeof Module._web_key == 'function' && self.startedAt; }
 
@@ -36,6 +38,11 @@
       return;
     }
     const altGr = event.getModifierState && event.getModifierState('AltGraph');
+    const letter = control[event.key.toLowerCase()];
+    if (event.ctrlKey && !event.altKey && !event.metaKey && !altGr && letter) {
+      if (self.pressKey(letter)) event.preventDefault();
+      return;
+    }
     const shortcut = (event.ctrlKey || event.altKey || event.metaKey) && !altGr;
     if (shortcut && !named[event.key]) return;   // leave the browser's own keys alone
     if (self.pressKey(event.key)) event.preventDefault();
