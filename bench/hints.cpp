@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <ctime>
 #include <vector>
 
 #include "game/play/move_rules.h"
@@ -25,12 +26,26 @@ struct Board {
     int16_t cells[7][7];
 };
 
-double HintMs(const Board& board)
+// The thread's own CPU time: on a machine shared with other work the wall
+// clock counts the time others had the core.
+double CpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+struct Timing {
+    double cpu, wall;
+};
+
+Timing HintMs(const Board& board)
 {
     SafeJump jump;
     const Clock::time_point start = Clock::now();
+    const double cpu = CpuMs();
     FindSafeJump(board.cells, 1, 1, jump);
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return {CpuMs() - cpu, std::chrono::duration<double, std::milli>(Clock::now() - start).count()};
 }
 
 void Jump(Board& board, int col, int row, int toCol, int toRow)
@@ -77,12 +92,19 @@ void AddDeadEnds(const Board& start, int count, std::mt19937& random, std::vecto
 
 void Report(const char* what, const std::vector<Board>& boards)
 {
-    std::vector<double> ms;
-    for (const Board& board : boards)
-        ms.push_back(HintMs(board));
-    std::sort(ms.begin(), ms.end());
-    auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<size_t>(q * static_cast<double>(ms.size())))]; };
-    std::printf("| %s | %zu | %.3f | %.3f | %.3f |\n", what, ms.size(), at(0.5), at(0.99), ms.back());
+    std::vector<double> cpu, wall;
+    for (const Board& board : boards) {
+        const Timing t = HintMs(board);
+        cpu.push_back(t.cpu);
+        wall.push_back(t.wall);
+    }
+    std::sort(cpu.begin(), cpu.end());
+    std::sort(wall.begin(), wall.end());
+    auto at = [](const std::vector<double>& ms, double q) {
+        return ms[std::min(ms.size() - 1, static_cast<size_t>(q * static_cast<double>(ms.size())))];
+    };
+    std::printf("| %s | %zu | %.3f | %.3f | %.3f | %.3f |\n", what, cpu.size(), at(cpu, 0.5), at(cpu, 0.99), cpu.back(),
+                at(wall, 0.99));
 }
 
 }  // namespace
@@ -112,7 +134,8 @@ int main(int argc, char** argv)
     std::vector<Board> all = shippedPaths;
     all.insert(all.end(), madePaths.begin(), madePaths.end());
     all.insert(all.end(), deadEnds.begin(), deadEnds.end());
-    std::printf("| positions | count | median ms | p99 ms | worst ms |\n|---|---:|---:|---:|---:|\n");
+    std::printf("| positions | count | median ms | p99 ms | worst ms | p99 ms, wall clock |\n"
+                "|---|---:|---:|---:|---:|---:|\n");
     Report("solution paths, 19 shipped levels", shippedPaths);
     Report("solution paths, made sets", madePaths);
     Report("dead ends of random play", deadEnds);
