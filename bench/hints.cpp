@@ -27,11 +27,13 @@ struct Board {
 };
 
 // The thread's own CPU time: on a machine shared with other work the wall
-// clock counts the time others had the core.
+// clock counts the time others had the core. Node has no such clock: there
+// the wall clock stands in.
 double CpuMs()
 {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0)
+        return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
