@@ -33,6 +33,16 @@ int Stopped(const ProgramExit& exit)
     return WithOutputs(exit.code, written);
 }
 
+// The window's title: the set, and "Übung" / "Practice" in practice.
+std::string RunName()
+{
+    const std::string set = SetName(gs.language);
+    if (!gs.practice)
+        return set;
+    const std::string practice = gs.language == Language::English ? "Practice" : "\xC3\x9C" "bung";
+    return set.empty() ? practice : practice + " \xE2\x80\x93 " + set;
+}
+
 int RunGame()
 {
     try {
@@ -96,6 +106,6 @@ int main(int argc, char** argv)
         return Stopped(exit);
     }
     PlatformRecordHeader(TALVORO_VERSION, FormatRecordedSet(ChosenRecordedSet()));
-    ShowSetName(SetName(gs.language));
+    ShowSetName(RunName());
     return RunGame();
 }

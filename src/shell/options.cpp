@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "game/state/game_state.h"
 #include "platform/script/script.h"
 #include "shell/language_choice.h"
 #include "shell/record_options.h"
@@ -16,6 +17,8 @@ const char* const GermanUsage =
     "Ohne Optionen startet das Spiel in einem Fenster.\n"
     "\n"
     "  --lang de|en        Sprache (sonst gilt die Spracheinstellung des Systems)\n"
+    "  --practice          Übung: ohne Uhr und Bestenliste; u nimmt einen Sprung zurück,\n"
+    "                      r macht ihn wieder, h zeigt einen Sprung, der zum Ziel führt\n"
     "  --headless          ohne Fenster und Ton, mit virtueller Uhr (braucht --input)\n"
     "  --input DATEI       ein Skript mit zeitlich festgelegten Eingaben abspielen\n"
     "  --trace DATEI       eine Zeile je Ereignis schreiben (Töne, Tasten, Seiten, Modi, Ende)\n"
@@ -39,6 +42,8 @@ const char* const EnglishUsage =
     "Without options, starts the game in a window.\n"
     "\n"
     "  --lang de|en        language (else the system's language setting decides)\n"
+    "  --practice          practice: no clock, no table; u takes a jump back, r makes it\n"
+    "                      again, h shows a jump that still leads to a cleared board\n"
     "  --headless          run without window or sound, on a virtual clock (needs --input)\n"
     "  --input FILE        play a script of timed input\n"
     "  --trace FILE        write one line per event (tones, keys, pages, modes, exit)\n"
@@ -96,7 +101,9 @@ OptionsResult ParseOptions(int argc, char** argv, PlatformOptions& options, std:
         }
         if (arg == "--version")
             return OptionsResult::Version;
-        if (arg == "--headless") {
+        if (arg == "--practice") {
+            gs.practice = 1;
+        } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "game/play/practice.h"
+#include "game/state/game_state.h"
 #include "platform/input/key_codes.h"
 
 // The second codes of the arrow keys, which the mouse makes too.
@@ -12,5 +14,8 @@ inline bool IsDirection(uint8_t code)
 }
 
 // Keys that leave the target selection and are carried out by the next
-// cursor command.
-inline bool IsHandedOver(uint8_t code) { return IsDirection(code) || code == 's' || code == 'l' || code == 'n'; }
+// cursor command; in practice its own keys too.
+inline bool IsHandedOver(uint8_t code)
+{
+    return IsDirection(code) || code == 's' || code == 'l' || code == 'n' || (gs.practice && IsPracticeKey(code));
+}

@@ -35,7 +35,8 @@ void CountdownTick()
     GetTime(hour, minute, second, hundredths);
     if (second != gs.lastSecond) {
         gs.lastSecond = second;
-        DrawCountdown();
+        if (!gs.practice)   // practice's clock stands
+            DrawCountdown();
     }
     if (gs.mouseEnabled == 1)
         PollMouse();

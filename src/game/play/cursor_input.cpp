@@ -5,6 +5,7 @@
 #include "game/play/commands.h"
 #include "game/play/countdown.h"
 #include "game/play/level.h"
+#include "game/play/practice.h"
 #include "game/play/saved_game.h"
 #include "game/screen/play_screen.h"
 #include "game/sound/notes.h"
@@ -76,16 +77,20 @@ void CursorInput()
         DrawCursorFrame();
         gs.command = NoCommand;
     }
-    if (Given('s'))
+    if (Given('s') && !gs.practice)
         SaveGame();
-    if (Given('l'))
+    if (Given('l') && !gs.practice)
         LoadGame();
-    if (Given('n') && !gs.levelRestarted) {
+    if (Given('n') && (!gs.levelRestarted || gs.practice)) {
         gs.levelRestarted = 1;
         gs.command = 'n';
         EnterLevel();
         DrawPlayScreen();
+        if (gs.practice)
+            DrawPracticePanel();
     }
+    if (gs.practice)
+        PracticeCommand();
     gs.command = NoCommand;
     gs.extendedKey = 0;
     gs.mouseEvent = 0;

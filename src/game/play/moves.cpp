@@ -9,7 +9,7 @@ void CountMoves()
 {
     if (CountOpenMoves(gs.board) != 0)
         return;
-    if (gs.levelRestarted)
+    if (gs.levelRestarted && !gs.practice)
         gs.gameOver = 1;   // the second chance is used up
     else if (!gs.stuckWarned)
         DeadEndBeeps();

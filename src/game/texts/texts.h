@@ -21,6 +21,14 @@ struct Texts {
     std::string_view dialog[6];   // the start-up dialog's lines, top to bottom
     std::string_view yourScore;   // begins the score line under the table
     ReportTexts report;
+    // Practice, in the key box of the play screen: at most eight
+    // characters a line, which is all the CGA box holds.
+    std::string_view practiceKeys[5];   // the keys of practice
+    std::string_view deadEnd[4];        // no way left to a cleared board
+    std::string_view solved;            // a level's end, followed by how
+    std::string_view withoutHelp[2];    // ... when neither hint nor undo was used
+    std::string_view hints;             // ... before the number of hints
+    std::string_view undos;             // ... before the number of undos
 };
 
 extern const Texts GermanTexts;

@@ -14,4 +14,10 @@ const Texts EnglishTexts = {
                .noSetFolder = "the set's folder cannot be made (%s); without it no saved game and no high score "
                               "would be kept",
                .levelsEmpty = "--levels needs a folder, not an empty name"},
+    .practiceKeys = {"u undo", "r redo", "h hint", "n again", "Esc end"},
+    .deadEnd = {"Dead end", "press u", "to take", "back"},
+    .solved = "Solved",
+    .withoutHelp = {"without", "help!"},
+    .hints = "hints",
+    .undos = "undos",
 };

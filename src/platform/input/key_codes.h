@@ -12,6 +12,8 @@
 constexpr uint8_t KeyBackspace = 8;
 constexpr uint8_t KeyTab = 9;
 constexpr uint8_t KeyEnter = 13;
+constexpr uint8_t KeyCtrlY = 25;   // practice's redo
+constexpr uint8_t KeyCtrlZ = 26;   // practice's take-back
 constexpr uint8_t KeyEsc = 27;
 constexpr uint8_t KeySpace = ' ';
 
@@ -63,6 +65,8 @@ inline constexpr NamedKey NamedKeys[] = {
     {"", "PageDown", Arrow(KeyPageDown)},
     {"", "Insert", Arrow(KeyInsert)},
     {"", "Delete", Arrow(KeyDelete)},
+    {"", "CtrlZ", {KeyCtrlZ}},   // the page's Ctrl+Z and Ctrl+Y, as the window's
+    {"", "CtrlY", {KeyCtrlY}},
     {"f1", "", Arrow(KeyF1)},
     {"f2", "", Arrow(KeyF1 + 1)},
     {"f3", "", Arrow(KeyF1 + 2)},

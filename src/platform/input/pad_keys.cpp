@@ -9,11 +9,11 @@ constexpr std::string_view Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 KeyCode Key(uint8_t code) { return {code, false}; }
 
-constexpr std::array<std::pair<std::string_view, PadButton>, 10> Names{{
+constexpr std::array<std::pair<std::string_view, PadButton>, 12> Names{{
     {"up", PadButton::Up}, {"down", PadButton::Down}, {"left", PadButton::Left}, {"right", PadButton::Right},
     {"a", PadButton::A}, {"b", PadButton::B}, {"x", PadButton::X},
     {"start", PadButton::Start}, {"l", PadButton::LeftShoulder},
-    {"r", PadButton::RightShoulder},
+    {"r", PadButton::RightShoulder}, {"y", PadButton::Y}, {"back", PadButton::Back},
 }};
 
 }  // namespace
@@ -48,6 +48,8 @@ std::vector<KeyCode> PadKeys::Press(PadButton button, bool textEntry)
     case PadButton::Start: return {Key(KeyEsc)};
     case PadButton::LeftShoulder: return {Key('1')};
     case PadButton::RightShoulder: return {Key('2')};
+    case PadButton::Y: return {Key('h')};
+    case PadButton::Back: return {Key(KeyBackspace)};
     }
     return {};
 }

@@ -1,7 +1,8 @@
 // A game controller's buttons as the keys the game reads, the same in the
 // window and in the page: the d-pad (and the left stick) are the arrows,
 // A is Enter, B and X are space, Start is Esc, the shoulder buttons L and
-// R are 1 and 2 (the questions at the start). While the game takes a name
+// R are 1 and 2 (the questions at the start), Y is h (a hint in practice)
+// and Back (Select) is Backspace (a take-back in practice). While the game takes a name
 // (TextEntry) the d-pad picks letters: up and down replace the letter being
 // picked with the next or previous one (Backspace and the new letter), right
 // keeps it and starts the next, left takes the last letter back; X types a
@@ -20,7 +21,7 @@
 
 #include "platform/input/key_codes.h"
 
-enum class PadButton { Up, Down, Left, Right, A, B, X, Start, LeftShoulder, RightShoulder };
+enum class PadButton { Up, Down, Left, Right, A, B, X, Start, LeftShoulder, RightShoulder, Y, Back };
 
 // The button's name as a script's "pad" line spells it (up, a, start, l...).
 std::optional<PadButton> PadButtonNamed(std::string_view name);

@@ -171,7 +171,7 @@ bool ParseEvent(const std::vector<std::string_view>& w, ScriptEvent& event, std:
             event.pad = *button;
             return true;
         }
-        why = "pad buttons are up, down, left, right, a, b, x, start, l and r";
+        why = "pad buttons are up, down, left, right, a, b, x, y, start, back, l and r";
         return false;
     }
     if (kind == "snap" && w.size() == 3) {

@@ -45,6 +45,12 @@ bool Find(const KeyEntry* begin, const KeyEntry* end, int32_t key, KeyCode& out)
 
 bool TranslateKeyDown(int32_t sdlKey, uint16_t sdlMod, KeyCode& out)
 {
+    // Ctrl+Z and Ctrl+Y give their control codes, the take-back and redo
+    // of practice; with Ctrl held no text arrives for them.
+    if ((sdlMod & KMOD_CTRL) && !(sdlMod & KMOD_ALT) && (sdlKey == SDLK_z || sdlKey == SDLK_y)) {
+        out = {sdlKey == SDLK_z ? KeyCtrlZ : KeyCtrlY, false};
+        return true;
+    }
     if (!(sdlMod & KMOD_NUM) && Find(std::begin(KeypadKeys), std::end(KeypadKeys), sdlKey, out))
         return true;
     return Find(std::begin(Keys), std::end(Keys), sdlKey, out);

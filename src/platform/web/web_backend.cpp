@@ -146,7 +146,7 @@ EMSCRIPTEN_KEEPALIVE int web_text(uint32_t codepoint)
 // A controller's button (PadButton's number) goes down (1) or up (0).
 EMSCRIPTEN_KEEPALIVE int web_pad_button(int button, int down)
 {
-    if (button < 0 || button > static_cast<int>(PadButton::RightShoulder))
+    if (button < 0 || button > static_cast<int>(PadButton::Back))
         return 0;
     PlatformPadButton(static_cast<PadButton>(button), down != 0);
     return 1;

@@ -10,6 +10,8 @@
 
 #include "game/play/level_file.h"
 #include "game/play/saved_game.h"
+#include "game/play/move_rules.h"
+#include "game/puzzles/hint.h"
 #include "game/puzzles/puzzle_set.h"
 #include "game/puzzles/shipped_boards.h"
 #include "game/puzzles/solver.h"
@@ -83,7 +85,8 @@ bool SameBoard(const int16_t a[7][7], const int16_t b[7][7])
 // change of the generator that changes a shared seed fails here): every
 // board solvable, none a shipped one, the balls as planned, and the share
 // within a factor of 2.5 of the level's target, falling from level 1 to
-// level 19 by a factor of 20 or more.
+// level 19 by a factor of 20 or more; and practice's hints, followed from
+// the start, clear every board.
 class PuzzleSets : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(PuzzleSets, KeepTheirBoardsAndTheCurve)
@@ -111,6 +114,14 @@ TEST_P(PuzzleSets, KeepTheirBoardsAndTheCurve)
         EXPECT_LE(ShareMiss(a.fixedShare, ShareOne / 10000 * static_cast<uint64_t>(plan.targetShare)), Tolerance)
             << a.randomShare;
         (level == 1 ? first : last) = a.fixedShare;
+        SafeJump hint;
+        for (int jumps = 0; BallLeft(board); ++jumps) {
+            ASSERT_TRUE(FindSafeJump(board, 1, 1, hint)) << "no hint after " << jumps << " jumps";
+            int toCol = 0, toRow = 0;
+            ASSERT_TRUE(JumpTarget(board, hint.col, hint.row, hint.slot, toCol, toRow));
+            board[hint.col][hint.row] = CellEmpty;
+            board[toCol][toRow] = CellBlock;
+        }
     }
     EXPECT_GE(first / 20, last);
 }

@@ -30,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayCase{"b", PadButton::B, {K(KeySpace)}}, PlayCase{"x", PadButton::X, {K(KeySpace)}},
                       PlayCase{"start", PadButton::Start, {K(KeyEsc)}},
                       PlayCase{"l", PadButton::LeftShoulder, {K('1')}},
-                      PlayCase{"r", PadButton::RightShoulder, {K('2')}}),
+                      PlayCase{"r", PadButton::RightShoulder, {K('2')}},
+                      PlayCase{"y", PadButton::Y, {K('h')}}, PlayCase{"back", PadButton::Back, {K(8)}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PadNameTest, TheDpadPicksLetters)

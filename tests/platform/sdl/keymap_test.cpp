@@ -44,7 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{SDLK_KP_8, KMOD_NUM, false, 0, false},
                       // Characters come as text input, not from here.
                       KeyCase{SDLK_a, 0, false, 0, false}, KeyCase{SDLK_SPACE, 0, false, 0, false},
-                      KeyCase{SDLK_1, 0, false, 0, false}, KeyCase{SDLK_F11, 0, false, 0, false}));
+                      KeyCase{SDLK_1, 0, false, 0, false}, KeyCase{SDLK_F11, 0, false, 0, false},
+                      // Ctrl+Z and Ctrl+Y: practice's take-back and redo; no other Ctrl letter
+                      KeyCase{SDLK_z, KMOD_LCTRL, true, 26, false}, KeyCase{SDLK_y, KMOD_RCTRL, true, 25, false},
+                      KeyCase{SDLK_x, KMOD_LCTRL, false, 0, false},
+                      KeyCase{SDLK_z, KMOD_LCTRL | KMOD_LALT, false, 0, false}));
 
 struct TextCase {
     const char* utf8;

@@ -6,7 +6,7 @@
 (function () {
   const self = Module.talvoro;
   // The standard layout's buttons, by the game's names (see PadButton).
-  const Buttons = { 12: 0, 13: 1, 14: 2, 15: 3, 0: 4, 1: 5, 2: 6, 9: 7, 4: 8, 5: 9 };
+  const Buttons = { 12: 0, 13: 1, 14: 2, 15: 3, 0: 4, 1: 5, 2: 6, 9: 7, 4: 8, 5: 9, 3: 10, 8: 11 };
   const Directions = [0, 1, 2, 3];   // up, down, left, right
   let timer = 0;
   let pressed = new Set();

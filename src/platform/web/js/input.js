@@ -14,6 +14,8 @@
     HEAPU8[at + key.length] = 0;
     return true;
   }
+  // Ctrl+Z and Ctrl+Y: practice's take-back and redo, as in the window.
+  const control = { z: 'CtrlZ', y: 'CtrlY' };
 
   // One key for the game, by the name the page's key events give it (the
   // game knows its named keys: platform/input/key_codes.h) or by the
@@ -34,6 +36,11 @@
       return;
     }
     const altGr = event.getModifierState && event.getModifierState('AltGraph');
+    const letter = control[event.key.toLowerCase()];
+    if (event.ctrlKey && !event.altKey && !event.metaKey && !altGr && letter) {
+      if (self.pressKey(letter)) event.preventDefault();
+      return;
+    }
     const shortcut = (event.ctrlKey || event.altKey || event.metaKey) && !altGr;
     if (shortcut && [...event.key].length === 1) return;   // leave the browser's own keys alone
     if (self.pressKey(event.key)) event.preventDefault();
