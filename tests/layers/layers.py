@@ -36,7 +36,7 @@ RANKS = [
     ("game/puzzles", 27),
     ("game/title", 28),
     ("shell", 30),
-    ("server", 30),
+    ("server", 31),                # runs whole games as the shell does
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
