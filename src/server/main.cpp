@@ -105,6 +105,9 @@ int Serve(const ServerOptions& options)
 int main(int argc, char** argv)
 {
     std::signal(SIGPIPE, SIG_IGN);
+    // A file-size limit (a full disk) fails a write with an error the store
+    // reports, instead of killing the server.
+    std::signal(SIGXFSZ, SIG_IGN);
     ServerOptions options;
     std::string error;
     switch (ParseServerOptions(argc, argv, options, error)) {
