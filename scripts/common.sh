@@ -93,3 +93,9 @@ build_web() {
     fi
     cmake --build "$dir" -- -j"$(nproc)"
 }
+
+# The world table's server (talvoro-server) in the native tree.
+build_server() {
+    configure
+    cmake --build "$BUILD_DIR" --target talvoro-server talvoro_data -- -j"$(nproc)"
+}

@@ -100,9 +100,11 @@ std::string DataFolder(const std::string& data)
         return data;
     std::error_code ec;
     const fs::path here = fs::read_symlink("/proc/self/exe", ec).parent_path();
-    if (fs::is_directory(here / "data", ec))
-        return (here / "data").string();
-    return (here / ".." / "share" / "talvoro").lexically_normal().string();
+    for (const fs::path& there : {here / "data", here / ".." / "share" / "talvoro", here / ".." / ".." / "share" / "talvoro"}) {
+        if (fs::is_directory(there, ec))
+            return there.lexically_normal().string();
+    }
+    return (here / "data").string();
 }
 
 const char* ServerUsageText(Language language)

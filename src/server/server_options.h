@@ -24,6 +24,7 @@ enum class ServerOptionsResult { Run, Replay, Help, Version, Error };
 
 ServerOptionsResult ParseServerOptions(int argc, char** argv, ServerOptions& options, std::string& error);
 const char* ServerUsageText(Language language);
-// The game's data folder: `data` when given, else build/data beside the
-// program in a build tree, else ../share/talvoro from its folder.
+// The game's data folder: `data` when given, else data/ beside the program
+// (a build tree), else share/talvoro one or two folders up (installed in
+// bin or in libexec/talvoro).
 std::string DataFolder(const std::string& data);
