@@ -67,6 +67,9 @@ def measure(name, db):
 
 
 def main():
+    if len(sys.argv) > 2 and sys.argv[2] == "--replay-only":
+        print(f"{replay_cpu() * 1000:.0f} ms")
+        return
     print(f"CPU time of one replay of a whole game (start, game, exit): {replay_cpu() * 1000:.0f} ms")
     print()
     print("| store | verified submissions/s | top 10 requests/s | top 10 p99 ms |")

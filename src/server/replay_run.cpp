@@ -12,6 +12,7 @@
 #include <string>
 
 #include "base/run_error.h"
+#include "game/screen/graph.h"
 #include "game/state/game_state.h"
 #include "platform/platform_core.h"
 #include "server/replay_result.h"
@@ -96,6 +97,7 @@ ReplayResult Play(const std::string& day, const std::string& scriptPath)
     if (!ChooseLevelSet(error))
         return Refused("replay_failed", error);
     afterTurnHook = CatchEnd;
+    SkipPixels(true);
     try {
         RunProgram();
     } catch (const GameEnded&) {
