@@ -48,6 +48,8 @@ public:
     virtual void TextEntryWanted(bool /*wanted*/) {}
     // The set of levels played, for the window's title (ShowSetName).
     virtual void SetNameShown(const std::string& /*name*/) {}
+    // A game has ended (GameEnded): the page offers it to the world table.
+    virtual void GameEnded(const std::string& /*version*/, int /*points*/, const std::string& /*name*/) {}
     // The program ends; `code` is its exit code.
     virtual void Shutdown(int code) = 0;
 };

@@ -8,6 +8,7 @@
 #include "game/screen/end_screens.h"
 #include "game/screen/play_screen.h"
 #include "game/state/game_state.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -41,4 +42,5 @@ void GameLoop()
     else
         GameOverScreen();
     HighScoreAfterGame();
+    GameEnded(TALVORO_VERSION, gs.score, gs.newRank < HighScoreCount ? gs.hiName[gs.newRank] : "");
 }

@@ -9,7 +9,9 @@
 #  - tries its kept files and downloads as a hostile player would
 #    (storage_test.js);
 #  - plays it on a phone, with a controller, hidden and offline
-#    (mobile_test.js).
+#    (mobile_test.js);
+#  - sends a game of the day to talvoro-server's world table, and watches
+#    it played back (world_table_test.js).
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
 
 ensure_packages "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
@@ -19,7 +21,7 @@ if [ ! -d "$WEB_DIR/node_modules/puppeteer-core" ]; then
     (cd "$WEB_DIR" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 fi
 build_web
-cmake --build "$BUILD_DIR" --target talvoro talvoro-e2e-scripts talvoro-bench-puzzles -- -j"$(nproc)"
+cmake --build "$BUILD_DIR" --target talvoro talvoro-server talvoro-e2e-scripts talvoro-bench-puzzles -- -j"$(nproc)"
 
 WEB_BUILD="$WEB_BUILD_DIR"
 echo "== The Node build against the native program"
@@ -56,6 +58,8 @@ report() {
 report "$browser" "The page in headless Chromium" "$logs/browser.log"
 report "$storage" "The page's kept files and downloads, tried hostile" "$logs/storage.log"
 report "$mobile" "The page on a phone, with a controller, offline" "$logs/mobile.log"
+echo "== The world table: a game of the day sent, shown and watched"
+node "$WEB_DIR/world_table_test.js" "$BUILD_DIR" "$WEB_BUILD/page" "$WEB_BUILD/test-world" || failed=1
 echo "== The page's burst of keys, alone"
 TALVORO_CASE="$burst" browser_test "$WEB_BUILD/test-browser-burst" || failed=1
 exit "$failed"

@@ -36,6 +36,10 @@ EM_JS(void, web_mouse_wanted, (int wanted), { Module.talvoro.setMouseWanted(!!wa
 EM_JS(void, web_text_wanted, (int wanted), { Module.talvoro.setTextWanted(!!wanted); });
 EM_JS(void, web_started, (), { Module.talvoro.started(); });
 EM_JS(void, web_ended, (int code), { Module.talvoro.ended(code); });
+EM_JS(void, web_game_ended, (const char* version, int points, const char* name, int length), {
+    if (Module.talvoro.gameEnded)
+        Module.talvoro.gameEnded(UTF8ToString(version), points, Array.from(HEAPU8.subarray(name, name + length)));
+});
 // clang-format on
 
 class WebBackend : public RealtimeBackend {
@@ -55,6 +59,10 @@ public:
 
     void MouseCaptureWanted(bool wanted) override { web_mouse_wanted(wanted); }
     void TextEntryWanted(bool wanted) override { web_text_wanted(wanted); }
+    void GameEnded(const std::string& version, int points, const std::string& name) override
+    {
+        web_game_ended(version.c_str(), points, name.data(), static_cast<int>(name.size()));
+    }
     void Shutdown(int code) override
     {
         video_.PresentIfChanged();
