@@ -65,6 +65,7 @@ int Serve(const ServerOptions& options)
     httplib::Server server;
     const int threads = options.threads;
     server.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
+    server.set_tcp_nodelay(true);   // a small answer goes at once, not after the peer's delayed ack
     server.set_payload_max_length(MaxRequestBytes);
     server.set_read_timeout(5, 0);
     server.set_write_timeout(5, 0);
