@@ -52,6 +52,8 @@ public:
     virtual void ResultShown(const std::string& /*text*/) {}
     virtual std::string PageAddress() { return ""; }
     virtual void GameInPlay(bool /*playing*/) {}
+    // A game has ended (GameEnded): the page offers it to the world table.
+    virtual void GameEnded(const std::string& /*version*/, int /*points*/, const std::string& /*name*/) {}
     // The program ends; `code` is its exit code.
     virtual void Shutdown(int code) = 0;
 };

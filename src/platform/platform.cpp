@@ -602,6 +602,13 @@ void ShowSetName(const std::string& name)
         core.backend->SetNameShown(name);
 }
 
+void GameEnded(const std::string& version, int points, const std::string& name)
+{
+    core.record.Flush();
+    if (core.backend)
+        core.backend->GameEnded(version, points, name);
+}
+
 void GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& hundredths)
 {
     ++core.pollStreak;

@@ -52,6 +52,11 @@ std::string LocalToday();
 // The window's title (the page's) names the set of levels played; empty
 // for the shipped set. Neither traced nor timed.
 void ShowSetName(const std::string& name);
+// A game has ended and its table is written: the recording so far is
+// written out, and the page may offer to send the game to the world table.
+// `name` is the name typed into the table (code page 437), empty when the
+// points made no place. Neither traced nor timed.
+void GameEnded(const std::string& version, int points, const std::string& name);
 
 // A game of a made set ended: the result to share (game/stats/game_record.h).
 // The page offers to share it; the window has printed it. `address`

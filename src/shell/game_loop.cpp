@@ -49,4 +49,5 @@ void GameLoop()
     GameInPlay(false);
     EndRecordedGame();
     HighScoreAfterGame();
+    GameEnded(TALVORO_VERSION, gs.score, gs.newRank < HighScoreCount ? gs.hiName[gs.newRank] : "");
 }

@@ -37,7 +37,7 @@ RANKS = [
     ("game/title", 28),
     ("game/stats", 29),
     ("shell", 30),
-    ("server", 30),
+    ("server", 31),                # runs whole games as the shell does
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)

@@ -12,6 +12,8 @@
 #    (mobile_test.js);
 #  - shares a result, shows the statistics and the archive, and moves the
 #    player's records (records_test.js).
+#  - sends a game of the day to talvoro-server's world table, and watches
+#    it played back (world_table_test.js).
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
 
 ensure_packages "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
@@ -21,7 +23,7 @@ if [ ! -d "$WEB_DIR/node_modules/puppeteer-core" ]; then
     (cd "$WEB_DIR" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 fi
 build_web
-cmake --build "$BUILD_DIR" --target talvoro talvoro-e2e-scripts talvoro-bench-puzzles -- -j"$(nproc)"
+cmake --build "$BUILD_DIR" --target talvoro talvoro-server talvoro-e2e-scripts talvoro-bench-puzzles -- -j"$(nproc)"
 
 WEB_BUILD="$WEB_BUILD_DIR"
 echo "== The Node build against the native program"
@@ -61,6 +63,8 @@ report "$browser" "The page in headless Chromium" "$logs/browser.log"
 report "$storage" "The page's kept files and downloads, tried hostile" "$logs/storage.log"
 report "$mobile" "The page on a phone, with a controller, offline" "$logs/mobile.log"
 report "$records" "The player's records on the page" "$logs/records.log"
+echo "== The world table: a game of the day sent, shown and watched"
+node "$WEB_DIR/world_table_test.js" "$BUILD_DIR" "$WEB_BUILD/page" "$WEB_BUILD/test-world" || failed=1
 echo "== The page's burst of keys, alone"
 TALVORO_CASE="$burst" browser_test "$WEB_BUILD/test-browser-burst" || failed=1
 exit "$failed"

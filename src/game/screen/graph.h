@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <string_view>
 
+// A replay that only wants the game's result writes no pixel: pictures,
+// bars and letters are skipped, every other effect (pages, the screen's
+// changes) stays. The game never reads pixels back.
+void SkipPixels(bool skipped);
 void OpenGraph(int16_t driver, int16_t mode);  // DriverCga or DriverEga; page 0 active and shown
 void CloseGraph();                             // back to the text screen
 void ClearDevice();                            // active page to colour 0

@@ -42,6 +42,10 @@ EM_JS(void, web_ended, (int code), { Module.talvoro.ended(code); });
 EM_JS(void, web_result, (const char* text), { Module.talvoro.resultToShare(UTF8ToString(text)); });
 EM_JS(void, web_in_play, (int playing), { Module.talvoro.playing = !!playing; });
 EM_JS(char*, web_address, (), { return allocateUTF8(location.origin + location.pathname); });
+EM_JS(void, web_game_ended, (const char* version, int points, const char* name, int length), {
+    if (Module.talvoro.gameEnded)
+        Module.talvoro.gameEnded(UTF8ToString(version), points, Array.from(HEAPU8.subarray(name, name + length)));
+});
 // clang-format on
 
 class WebBackend : public RealtimeBackend {
@@ -69,6 +73,10 @@ public:
         std::string text = address;
         std::free(address);
         return text;
+    }
+    void GameEnded(const std::string& version, int points, const std::string& name) override
+    {
+        web_game_ended(version.c_str(), points, name.data(), static_cast<int>(name.size()));
     }
     void Shutdown(int code) override
     {
