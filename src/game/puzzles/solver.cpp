@@ -222,10 +222,11 @@ public:
         if (balls_ == 0) return ShareOne;
         bool found = false;
         if (const uint64_t* known = memo_.Find(balls_, blocks_, found); found) return *known;
-        if (memo_.Size() >= maxStates_) {
+        if (entered_ >= maxStates_) {
             overBudget_ = true;
             return 0;
         }
+        entered_++;
         const uint64_t taken = balls_ | blocks_;
         uint64_t sum = 0;
         int count = 0;
@@ -248,11 +249,12 @@ public:
         return share;
     }
 
-    size_t States() const { return memo_.Size(); }
+    size_t States() const { return entered_; }
     bool OverBudget() const { return overBudget_; }
 
 private:
     ShareMemo& memo_;
+    size_t entered_ = 0;   // states begun: the bound holds while the search is deep
     const size_t maxStates_;
     uint64_t jumps_[36][4] = {};  // per cell and slot: the target cell's bit, 0 for none
     uint64_t balls_ = 0;
