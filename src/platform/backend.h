@@ -48,6 +48,10 @@ public:
     virtual void TextEntryWanted(bool /*wanted*/) {}
     // The set of levels played, for the window's title (ShowSetName).
     virtual void SetNameShown(const std::string& /*name*/) {}
+    // A generated set's boards made beside the game (PlatformMakesBoards,
+    // PlatformBoard): only the page has a helper for that.
+    virtual bool StartBoards(uint64_t /*seed*/) { return false; }
+    virtual bool AwaitBoard(int /*level*/, int16_t /*board*/[7][7]) { return false; }
     // The program ends; `code` is its exit code.
     virtual void Shutdown(int code) = 0;
 };

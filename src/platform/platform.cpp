@@ -56,6 +56,7 @@ struct Core {
     void (*keepTextSoFar)() = nullptr;
     int keysReadInTextEntry = 0;
     BoardWalk boardWalk;
+    bool anyKeyWanted = false;
     PadKeys padKeys;
     int pollStreak = 0;
     bool timeReadInStreak = false;
@@ -250,6 +251,11 @@ void PlatformPushKey(uint8_t code, bool extended)
 
 void PlatformTap(double x, double y)
 {
+    if (core.anyKeyWanted) {
+        core.anyKeyWanted = false;
+        PlatformPushKey(' ', false);
+        return;
+    }
     if (const auto key = core.boardWalk.Tap(x, y, Now()))
         PlatformPushKey(key->code, key->extended);
 }
@@ -346,6 +352,7 @@ uint8_t ReadKey()
     }
     TraceLine(Now(), "key " + std::to_string(code));
     core.boardWalk.WaitOver();
+    core.anyKeyWanted = false;
     if (core.textEntry)
         ++core.keysReadInTextEntry;
     return code;
@@ -359,6 +366,8 @@ void TextEntry(bool active, void (*keepSoFar)())
     core.keepTextSoFar = active ? keepSoFar : nullptr;
     core.backend->TextEntryWanted(active);
 }
+
+void AnyKeyWanted() { core.anyKeyWanted = true; }
 
 void BoardShown(const BoardView& view)
 {
@@ -405,6 +414,10 @@ void ShowSetName(const std::string& name)
     if (core.backend)
         core.backend->SetNameShown(name);
 }
+
+bool PlatformMakesBoards(uint64_t seed) { return core.backend && core.backend->StartBoards(seed); }
+
+bool PlatformBoard(int level, int16_t board[7][7]) { return core.backend && core.backend->AwaitBoard(level, board); }
 
 void GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& hundredths)
 {

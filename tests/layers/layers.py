@@ -36,6 +36,7 @@ RANKS = [
     ("game/puzzles", 27),
     ("game/title", 28),
     ("shell", 30),
+    ("board_worker", 30),
     ("server", 30),
 ]
 

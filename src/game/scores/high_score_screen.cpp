@@ -62,6 +62,7 @@ void DrawTable(const TableLayout& t)
 
 void WaitForKey()
 {
+    AnyKeyWanted();
     while (!KeyPressed()) {
     }
     gs.lastKey = ReadKey();

@@ -37,6 +37,7 @@ void GameWonScreen()
 {
     gs.command = NoCommand;
     DrawEndPicture(gameWonPic);
+    AnyKeyWanted();
     FanfareSound();
     while (!KeyPressed()) {
     }

@@ -50,6 +50,7 @@ void DrawEgaPages()
 void EgaTitle()
 {
     DrawEgaPages();
+    AnyKeyWanted();
     RisingSweep();
     do {
         PlayTuneA();
@@ -73,6 +74,7 @@ void CgaTitle()
 {
     ClearDevice();
     PutPicture(0, 0, titlePicFull);
+    AnyKeyWanted();
     RisingSweep();
     do {
         PlayTuneA();
@@ -89,6 +91,7 @@ void CgaTitle()
     DrawHighScoreBackground();
     ReadHighScores();
     DrawHighScoresCga();
+    AnyKeyWanted();
     while (!KeyPressed()) {
     }
     ReadTitleKey();
