@@ -54,6 +54,10 @@ public:
     virtual void GameInPlay(bool /*playing*/) {}
     // A game has ended (GameEnded): the page offers it to the world table.
     virtual void GameEnded(const std::string& /*version*/, int /*points*/, const std::string& /*name*/) {}
+    // A generated set's boards made beside the game (PlatformMakesBoards,
+    // PlatformBoard): only the page has a helper for that.
+    virtual bool StartBoards(uint64_t /*seed*/) { return false; }
+    virtual bool AwaitBoard(int /*level*/, int16_t /*board*/[7][7]) { return false; }
     // The program ends; `code` is its exit code.
     virtual void Shutdown(int code) = 0;
 };

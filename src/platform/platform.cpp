@@ -74,6 +74,7 @@ struct Core {
     void (*keepTextSoFar)() = nullptr;
     int keysReadInTextEntry = 0;
     BoardWalk boardWalk;
+    bool anyKeyWanted = false;
     PadKeys padKeys;
     HeldRepeat held;
     int pollStreak = 0;
@@ -137,8 +138,15 @@ void GiveKey(uint8_t code, bool extended)
     PushKeystroke(code, extended);
 }
 
+// A tap where the game waits for any key is that key (a space); on the
+// board it walks there in keys.
 void GiveTap(double x, double y)
 {
+    if (core.anyKeyWanted) {
+        core.anyKeyWanted = false;
+        GiveKey(' ', false);
+        return;
+    }
     if (const auto key = core.boardWalk.Tap(x, y, Now()))
         GiveKey(key->code, key->extended);
 }
@@ -527,6 +535,7 @@ uint8_t ReadKey()
     }
     TraceLine(Now(), "key " + std::to_string(code));
     core.boardWalk.WaitOver();
+    core.anyKeyWanted = false;
     if (core.textEntry)
         ++core.keysReadInTextEntry;
     return code;
@@ -540,6 +549,8 @@ void TextEntry(bool active, void (*keepSoFar)())
     core.keepTextSoFar = active ? keepSoFar : nullptr;
     core.backend->TextEntryWanted(active);
 }
+
+void AnyKeyWanted() { core.anyKeyWanted = true; }
 
 void BoardShown(const BoardView& view)
 {
@@ -608,6 +619,10 @@ void GameEnded(const std::string& version, int points, const std::string& name)
     if (core.backend)
         core.backend->GameEnded(version, points, name);
 }
+
+bool PlatformMakesBoards(uint64_t seed) { return core.backend && core.backend->StartBoards(seed); }
+
+bool PlatformBoard(int level, int16_t board[7][7]) { return core.backend && core.backend->AwaitBoard(level, board); }
 
 void GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& hundredths)
 {

@@ -39,6 +39,10 @@ struct BoardView {
     int targetCols[4] = {}, targetRows[4] = {};
 };
 void BoardShown(const BoardView& view);
+// The game waits for any key (the title, the table, the end screen): a tap
+// anywhere is then a key (space), once, until the next key is read.
+// Untraced, like BoardShown.
+void AnyKeyWanted();
 
 // --- Speaker and time -------------------------------------------------------
 void Sound(uint16_t hz);   // the speaker sounds hz until NoSound or the next Sound
@@ -67,6 +71,16 @@ std::string PageAddress();
 // A game is in play (from its first level to its end screen): the page asks
 // before a link leaves it. Neither traced nor timed.
 void GameInPlay(bool playing);
+
+// --- Boards made beside the game ---------------------------------------------
+// The page makes a generated set's boards in a worker of its own, from the
+// moment the set is chosen: true when the platform took the set of `seed`
+// (false: the program makes them itself).
+bool PlatformMakesBoards(uint64_t seed);
+// Board `level` (cells [1..6][1..6]) of that set; waits until it is made,
+// the page answering meanwhile. False when the worker failed: the program
+// then makes the board itself.
+bool PlatformBoard(int level, int16_t board[7][7]);
 
 // --- Text screen (80 x 25) --------------------------------------------------
 void TextClear();                    // blank screen, cursor to column 1, row 1

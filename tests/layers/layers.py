@@ -37,6 +37,7 @@ RANKS = [
     ("game/title", 28),
     ("game/stats", 29),
     ("shell", 30),
+    ("board_worker", 30),
     ("server", 31),                # runs whole games as the shell does
 ]
 

@@ -30,11 +30,11 @@ echo "== The Node build against the native program"
 node "$WEB_DIR/node_e2e.js" "$BUILD_DIR/talvoro" "$WEB_BUILD/talvoro-node.js" \
     "$BUILD_DIR/tests/talvoro-e2e-scripts" "$BUILD_DIR/data" "$WEB_BUILD/test-node"
 echo "== Puzzle sets: the Node build's boards are the native ones"
-for seed in 4711 sunday; do
+for seed in 4711 sunday 18446744073709551615; do
     cmp <("$BUILD_DIR/bench/talvoro-bench-puzzles" --boards "$seed") \
         <(node --no-experimental-fetch "$WEB_BUILD/talvoro-bench-puzzles.js" --boards "$seed") || { echo "FAIL puzzles $seed"; exit 1; }
 done
-echo "ok   the sets of 4711 and sunday agree"
+echo "ok   the sets of 4711, sunday and 2^64 - 1 agree"
 
 # The four page drivers each start a Chromium of their own and mostly wait
 # on the game's own time, so they run side by side; their reports follow

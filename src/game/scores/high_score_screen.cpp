@@ -63,6 +63,7 @@ void DrawTable(const TableLayout& t)
 
 void WaitForKey()
 {
+    AnyKeyWanted();
     while (!KeyPressed()) {
     }
     gs.lastKey = ReadKey();

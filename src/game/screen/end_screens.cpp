@@ -38,6 +38,7 @@ void GameWonScreen()
 {
     gs.command = NoCommand;
     DrawEndPicture(gameWonPic);
+    AnyKeyWanted();
     FanfareSound();
     while (!KeyPressed()) {
     }

@@ -51,6 +51,7 @@ void DrawEgaPages()
 void EgaTitle()
 {
     DrawEgaPages();
+    AnyKeyWanted();
     RisingSweep();
     do {
         PlayTuneA();
@@ -74,6 +75,7 @@ void CgaTitle()
 {
     ClearDevice();
     PutPicture(0, 0, titlePicFull);
+    AnyKeyWanted();
     RisingSweep();
     do {
         PlayTuneA();
@@ -90,6 +92,7 @@ void CgaTitle()
     DrawHighScoreBackground();
     ReadHighScores();
     DrawHighScoresCga();
+    AnyKeyWanted();
     while (!KeyPressed()) {
     }
     ReadTitleKey();

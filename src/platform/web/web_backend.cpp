@@ -46,6 +46,11 @@ EM_JS(void, web_game_ended, (const char* version, int points, const char* name, 
     if (Module.talvoro.gameEnded)
         Module.talvoro.gameEnded(UTF8ToString(version), points, Array.from(HEAPU8.subarray(name, name + length)));
 });
+EM_JS(int, web_boards_start, (uint32_t low, uint32_t high), {
+    return Module.talvoro.boards.start(low >>> 0, high >>> 0) ? 1 : 0;
+});
+EM_JS(int, web_board_take, (int level, int16_t* cells), { return Module.talvoro.boards.take(level, cells); });
+EM_JS(void, web_board_waiting, (int level), { Module.talvoro.boards.waiting(level); });
 // clang-format on
 
 class WebBackend : public RealtimeBackend {
@@ -77,6 +82,28 @@ public:
     void GameEnded(const std::string& version, int points, const std::string& name) override
     {
         web_game_ended(version.c_str(), points, name.data(), static_cast<int>(name.size()));
+    }
+    bool StartBoards(uint64_t seed) override
+    {
+        return web_boards_start(static_cast<uint32_t>(seed), static_cast<uint32_t>(seed >> 32)) != 0;
+    }
+    // The screen is kept drawn, and the page answers while the game sleeps;
+    // the worker's message (or any input) ends a sleep. Keys typed
+    // meanwhile wait in the buffer for the level.
+    bool AwaitBoard(int level, int16_t board[7][7]) override
+    {
+        int16_t made[7][7] = {};
+        int taken = 0;
+        while ((taken = web_board_take(level, &made[0][0])) == 0) {
+            web_board_waiting(level);
+            PresentIfChanged();
+            SleepForInput(1000 * 1000);
+        }
+        web_board_waiting(0);
+        for (int col = 1; col <= 6; ++col)
+            for (int row = 1; row <= 6; ++row)
+                board[col][row] = made[col][row];
+        return taken > 0;
     }
     void Shutdown(int code) override
     {

@@ -36,7 +36,7 @@
         'Pfeiltasten bewegen, <kbd>Enter</kbd> springt, <kbd>Leertaste</kbd> nächstes Ziel, ' +
         '<kbd>s</kbd>/<kbd>l</kbd> sichern/laden, <kbd>Esc</kbd> beendet.',
       hintMouse: ' Mit Maus: ein Klick auf das Bild fängt den Mauszeiger ein, <kbd>Esc</kbd> gibt ihn frei.',
-      hintTaps: '1 oder 2 tippen, nach dem Titel eine beliebige Taste; ABC öffnet die Tastatur für den Namen.',
+      hintTaps: '1 oder 2 tippen, um zu antworten, dann irgendwo aufs Bild tippen, um zu spielen; ABC öffnet die Tastatur für den Namen.',
       hintName: 'Ein neuer Rekord: ABC tippen und den Namen schreiben, zum Schluss Enter.',
       keyPad: 'Tastenfeld',
       up: 'Hoch', left: 'Links', right: 'Rechts', down: 'Runter',
@@ -112,6 +112,13 @@
       worldOnlyFirst: 'Nur das erste Spiel nach dem Laden der Seite kann gesendet werden; für ein weiteres die Seite neu laden.',
       worldNoName: 'Ohne Namen in der Bestenliste wird das Spiel nicht gesendet.',
       worldWatching: 'Ein Spiel der Weltbestenliste wird gezeigt.',
+      boardWaiting: 'Level {level} wird noch gebaut…',
+      rulesHeading: 'So wird gespielt',
+      rules: 'Jede Kugel springt <b>genau so viele Felder</b> weit, wie die Zahl rechts neben ihrer Reihe angibt: ' +
+        'hoch, runter, links oder rechts, über alles dazwischen hinweg, und nur auf ein <b>leeres Feld</b>. ' +
+        'Ihr altes Feld wird leer; wo sie landet, bleibt für immer ein <b>Block</b>. ' +
+        'Räume alle Kugeln ab, bevor die Zeit abläuft! Jeder Sprung: 5 Punkte. ' +
+        'Zu jedem neuen Level gibt es 40 Sekunden dazu.',
     },
     en: {
       title: 'Talvoro – jumping balls puzzle · press 1 or 2 to start',
@@ -142,7 +149,7 @@
         'Arrows move, <kbd>Enter</kbd> jumps, <kbd>Space</kbd> next target, ' +
         '<kbd>s</kbd>/<kbd>l</kbd> save/load, <kbd>Esc</kbd> ends.',
       hintMouse: ' Mouse mode: click the screen to capture the mouse, <kbd>Esc</kbd> releases it.',
-      hintTaps: 'Tap 1 or 2 to answer, any key after the title; ABC opens the keyboard for your name.',
+      hintTaps: 'Tap 1 or 2 to answer, then tap the screen to play; ABC opens the keyboard for your name.',
       hintName: 'A new high score: tap ABC to type your name, Enter when done.',
       keyPad: 'Key pad',
       up: 'Up', left: 'Left', right: 'Right', down: 'Down',
@@ -218,6 +225,13 @@
       worldOnlyFirst: 'Only the first game after loading the page can be sent; reload the page for another.',
       worldNoName: 'Without a name in the table the game is not sent.',
       worldWatching: 'A game of the world table is shown.',
+      boardWaiting: 'Level {level} is still being made…',
+      rulesHeading: 'How to play',
+      rules: 'Each ball jumps <b>exactly as many squares</b> as the number beside its row says: ' +
+        'up, down, left or right, over whatever lies between, and only onto an <b>empty square</b>. ' +
+        'Its old square becomes empty; where it lands, a <b>block</b> stays for good. ' +
+        'Clear every ball before the time runs out! Each jump: 5 points. ' +
+        'Every new level adds 40 seconds to the clock.',
     },
   };
   const StoreKey = 'talvoro.lang';
