@@ -52,8 +52,11 @@ run_whole() {
 # the sweeps (thousands of random games, and the ten seeds' puzzle sets)
 # add nothing that the other tests, a whole generated set played through
 # and the fuzzers do not already run under the sanitizers, at many times
-# the cost.
-ctest --output-on-failure -j"$(nproc)" -LE '^(timing|sweep|gtest)$' -E '^sdl_' "$@"
+# the cost. The server's tests (label server) check whole games replayed
+# under the server's own CPU limit, which the sanitizers' slowdown
+# exceeds; what the server reads is fuzzed, and its replay is the game's
+# code that the other tests run here.
+ctest --output-on-failure -j"$(nproc)" -LE '^(timing|sweep|gtest|server)$' -E '^sdl_' "$@"
 run_whole tests/talvoro_tests tests/talvoro_e2e_tests
 # The window tests again without the leak check: X11, D-Bus and the drivers
 # SDL loads keep memory for the life of the process, out of reach of the

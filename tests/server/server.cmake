@@ -4,5 +4,6 @@
 # full disk). PostgreSQL runs from Debian's package in a temporary folder.
 foreach(case api page faults)
   add_test(NAME server_${case} COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/${case}_test.py)
-  set_tests_properties(server_${case} PROPERTIES TIMEOUT 300 ENVIRONMENT TALVORO_BUILD=${CMAKE_BINARY_DIR})
+  set_tests_properties(server_${case} PROPERTIES TIMEOUT 300 ENVIRONMENT TALVORO_BUILD=${CMAKE_BINARY_DIR}
+                       LABELS server)
 endforeach()
