@@ -48,6 +48,8 @@ public:
     virtual void TextEntryWanted(bool /*wanted*/) {}
     // The set of levels played, for the window's title (ShowSetName).
     virtual void SetNameShown(const std::string& /*name*/) {}
+    // The level on the play screen, 0 for none (ShowLevel).
+    virtual void LevelShown(int /*level*/) {}
     // The program ends; `code` is its exit code.
     virtual void Shutdown(int code) = 0;
 };

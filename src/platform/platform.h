@@ -51,6 +51,9 @@ std::string TodayUtc();
 // The window's title (the page's) names the set of levels played; empty
 // for the shipped set. Neither traced nor timed.
 void ShowSetName(const std::string& name);
+// The level on the play screen, 0 when none is (the title): the page names
+// it in its status line. Neither traced nor timed.
+void ShowLevel(int level);
 
 // --- Text screen (80 x 25) --------------------------------------------------
 void TextClear();                    // blank screen, cursor to column 1, row 1

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "base/data_file.h"
+#include "base/messages.h"
 #include "game/puzzles/puzzle_set.h"
 #include "game/puzzles/random.h"
 #include "game/state/level_set.h"
+#include "game/texts/texts.h"
 #include "platform/platform.h"
 #include "shell/puzzle_boards.h"
 #include "shell/recent_sets.h"
@@ -37,17 +39,17 @@ bool CountFolderLevels(const std::string& dir, int& count, std::string& error)
     while (count <= MaxFolderLevels && FindDataFile(LevelPath(dir, count + 1)))
         ++count;
     if (count == 0) {
-        error = "--levels: " + dir + " holds no Level.1";
+        std::error_code ec;
+        error = std::filesystem::is_directory(dir, ec) ? Say(Msg::LevelsNoFirst, dir) : Say(Msg::LevelsNoFolder, dir);
         return false;
     }
     if (count > MaxFolderLevels) {
-        error = "--levels: at most " + std::to_string(MaxFolderLevels) + " levels, " + dir + " holds Level.100";
+        error = Say(Msg::LevelsTooMany, std::to_string(MaxFolderLevels), dir);
         return false;
     }
     for (int later = count + 2; later <= MaxFolderLevels + 1; ++later) {
         if (FindDataFile(LevelPath(dir, later))) {
-            error = "--levels: " + dir + " holds Level." + std::to_string(later) + " but no Level." +
-                    std::to_string(count + 1);
+            error = Say(Msg::LevelsGap, dir, std::to_string(later), std::to_string(count + 1));
             return false;
         }
     }
@@ -98,7 +100,7 @@ OptionTaken ParseSetOption(int argc, char** argv, int& i, std::string& error)
     if (!takesValue && arg != "--daily")
         return OptionTaken::No;
     if (takesValue && i + 1 >= argc) {
-        error = std::string(arg) + " needs a value";
+        error = Say(Msg::NeedsValue, arg);
         return OptionTaken::Error;
     }
     const std::string value = takesValue ? argv[++i] : "";
@@ -107,15 +109,14 @@ OptionTaken ParseSetOption(int argc, char** argv, int& i, std::string& error)
         ++request.chosen;
     } else if (arg == "--puzzles") {
         if (!ParsePuzzleSeed(value)) {
-            error = "--puzzles takes a number from 0 to 18446744073709551615 or a word of up to 32 letters and "
-                    "digits, not \"" + value + "\"";
+            error = Say(Msg::PuzzlesTakes, value);
             return OptionTaken::Error;
         }
         request.seedText = value;
         ++request.chosen;
     } else {
         if (arg == "--date" && !ValidDate(value)) {
-            error = "--date takes a day as YYYY-MM-DD, not \"" + value + "\"";
+            error = Say(Msg::DateTakes, value);
             return OptionTaken::Error;
         }
         if (!request.daily)
@@ -125,26 +126,13 @@ OptionTaken ParseSetOption(int argc, char** argv, int& i, std::string& error)
             request.date = value;
     }
     if (request.chosen > 1) {
-        error = "--levels, --puzzles and --daily each choose a set: give only one";
+        error = Say(Msg::OneSet);
         return OptionTaken::Error;
     }
     return OptionTaken::Yes;
 }
 
-const char* SetUsageText(Language language)
-{
-    if (language == Language::English)
-        return "\nSets of levels (each with its own high scores and saved game):\n"
-               "  --levels DIR        play the levels Level.1 .. Level.N (N up to 99) of DIR\n"
-               "  --puzzles SEED      play 19 new levels made from SEED (a number or a word)\n"
-               "  --daily             play the puzzle of the day (UTC)\n"
-               "  --date YYYY-MM-DD   the puzzle of that day\n";
-    return "\nAndere Level (jede Sammlung mit eigener Bestenliste und eigenem Spielstand):\n"
-           "  --levels ORDNER     die Level Level.1 .. Level.N (N bis 99) aus ORDNER spielen\n"
-           "  --puzzles SAAT      19 neue Level spielen, aus SAAT gemacht (eine Zahl oder ein Wort)\n"
-           "  --daily             das Rätsel des Tages (UTC) spielen\n"
-           "  --date JJJJ-MM-TT   das Rätsel jenes Tages\n";
-}
+std::string SetUsageText(Language language) { return std::string(TextsOf(language).setUsage); }
 
 void ResetSetChoice()
 {
@@ -171,16 +159,15 @@ bool ChooseLevelSet(std::string& error)
     return true;
 }
 
-std::string SetName(Language language)
+std::string SetName()
 {
-    const bool english = language == Language::English;
     if (!request.levelsDir.empty()) {
         const std::string name = std::filesystem::path(request.levelsDir).filename().string();
-        return (english ? "levels of " : "Level aus ") + (name.empty() ? request.levelsDir : name);
+        return Say(Msg::SetLevelsOf, name.empty() ? request.levelsDir : name);
     }
     if (request.daily)
-        return (english ? "puzzle of " : "R\xC3\xA4tsel vom ") + request.date;
+        return Say(Msg::SetPuzzleOf, request.date);
     if (!request.seedText.empty())
-        return (english ? "puzzles " : "R\xC3\xA4tsel ") + request.seedText;
+        return Say(Msg::SetPuzzles, request.seedText);
     return "";
 }

@@ -20,7 +20,8 @@ check() {
     [ "${START:-0}" = 1 ] && echo "100 key x" >> input.txt
     echo "5000 key esc" >> input.txt
     local status=0
-    "$game" --headless --input input.txt --trace trace.txt 2> err.txt || status=$?
+    # The German game, whatever the locale of the test (error_lines.sh has both).
+    "$game" --lang de --headless --input input.txt --trace trace.txt 2> err.txt || status=$?
     local first second
     first="$(sed -n 1p err.txt)"
     second="$(sed -n 2p err.txt)"
@@ -37,7 +38,7 @@ check() {
 check "missing required EGA picture" 2 2 "well.ega" rm well.ega
 check "missing required CGA picture" 1 2 "feld.cga" rm feld.cga
 check "short picture file" 2 100 "block.ega" truncate -s 100 block.ega
-check "malformed HISCORE.DAT" 2 106 "HISCORE.DAT: line 1" sh -c 'printf "42abc\r\n" > HISCORE.DAT'
+check "malformed HISCORE.DAT" 2 106 "HISCORE.DAT: Zeile 1" sh -c 'printf "42abc\r\n" > HISCORE.DAT'
 START=1 check "missing level file" 2 2 "Level.1" rm Level.1
-START=1 check "bad number in a level file" 2 106 "Level.1: line 1" sh -c 'printf "x\r\n" > Level.1'
+START=1 check "bad number in a level file" 2 106 "Level.1: Zeile 1" sh -c 'printf "x\r\n" > Level.1'
 [ "$failures" -eq 0 ]

@@ -4,6 +4,7 @@
 #include "game/screen/number_text.h"
 #include "game/screen/pictures.h"
 #include "game/state/game_state.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ void DrawCursorFrame()
 
 void DrawPlayScreen()
 {
+    ShowLevel(gs.level);
     ClearDevice();
     if (Ega()) {
         StartPageFlip();
