@@ -3,7 +3,9 @@
 // else the browser's first language that is German or English, else
 // English. text(key, values) fills {name} places from `values`. The game
 // gets the language as --lang when it starts; the switch on the page
-// changes the page at once and the game from its next start.
+// changes every word of the page at once (the status line and the set's
+// name and links too) and says that the game's screen changes with a
+// reload.
 (function () {
   const self = Module.talvoro;
   const Texts = {
@@ -18,10 +20,10 @@
       networkError: 'Netzwerkfehler',
       notWhole: 'nicht vollständig angekommen',
       reload: 'Neu laden',
-      notKept: '{file} konnte nicht gespeichert werden: {why}. Das Spiel läuft weiter.',
-      storeUnavailable: 'Der Speicher des Browsers ist nicht verfügbar ({why}): Bestenliste und gespeichertes Spiel werden nicht behalten.',
+      notKept: '{file} konnte nicht gesichert werden: {why}. Das Spiel läuft weiter.',
+      storeUnavailable: 'Der Speicher des Browsers ist nicht verfügbar ({why}): Bestenliste und gesichertes Spiel werden nicht behalten.',
       noAnswer: 'keine Antwort nach {s} s',
-      storeUpgraded: 'Talvoro wurde in einem anderen Tab erneuert: diese Seite neu laden, damit wieder gespeichert wird.',
+      storeUpgraded: 'Talvoro wurde in einem anderen Tab erneuert: diese Seite neu laden, damit wieder gesichert wird.',
       unreadableSetAside: '{file} im Speicher war keine Datei und wurde beiseitegelegt (als {key}).',
       setAside: '{file} beiseitelegen und neu starten',
       notSetAside: '{file} konnte nicht beiseitegelegt werden: {why}',
@@ -37,7 +39,8 @@
         '<kbd>s</kbd>/<kbd>l</kbd> sichern/laden, <kbd>Esc</kbd> beendet.',
       hintMouse: ' Mit Maus: ein Klick auf das Bild fängt den Mauszeiger ein, <kbd>Esc</kbd> gibt ihn frei.',
       hintTaps: '1 oder 2 tippen, nach dem Titel eine beliebige Taste; ABC öffnet die Tastatur für den Namen.',
-      hintName: 'Ein neuer Rekord: ABC tippen und den Namen schreiben, zum Schluss Enter.',
+      hintName: 'Ein Platz in der Bestenliste: ABC tippen und den Namen schreiben, zum Schluss Enter.',
+      hintNameKeys: 'Ein Platz in der Bestenliste: den Namen eingeben, zum Schluss Enter.',
       keyPad: 'Tastenfeld',
       up: 'Hoch', left: 'Links', right: 'Rechts', down: 'Runter',
       space: 'Leertaste', nextTarget: 'nächstes Ziel', jump: 'springen',
@@ -45,7 +48,7 @@
       languages: 'Sprache',
       languageDe: 'Deutsch',
       languageEn: 'Englisch',
-      languageNext: 'Das Spiel spricht ab seinem nächsten Start Deutsch.',
+      languageNext: 'Das Spiel selbst spricht Deutsch, sobald die Seite neu geladen ist.',
       tapBoard: ' Tippe auf ein Feld, um den Rahmen dorthin zu bringen, auf das helle Ziel, um zu springen.',
       padConnected: 'Controller: Steuerkreuz bewegt, A springt, X oder B nächstes Ziel, Start beendet, L und R sind 1 und 2; beim Namen wählt das Steuerkreuz die Buchstaben.',
       setPuzzles: 'Rätsel {seed}',
@@ -53,6 +56,9 @@
       shareLink: 'Link zum Teilen',
       newPuzzles: 'Neue Rätsel',
       dailyPuzzle: 'Rätsel des Tages',
+      setTitle: 'Talvoro – {set}',
+      gameSet: 'die Level von Talvoro',
+      playing: '{set}, Level {level}',
       paused: 'Pause',
       pressToGoOn: 'Zum Weiterspielen eine Taste oder einen Knopf drücken oder tippen.',
     },
@@ -67,10 +73,10 @@
       networkError: 'network error',
       notWhole: 'it did not arrive whole',
       reload: 'Reload',
-      notKept: '{file} could not be kept: {why}. The game goes on.',
-      storeUnavailable: "The browser's storage is unavailable ({why}): high scores and saved games are not kept.",
+      notKept: '{file} could not be saved: {why}. The game goes on.',
+      storeUnavailable: "The browser's storage is unavailable ({why}): high scores and saved games are lost when the page closes.",
       noAnswer: 'no answer after {s} s',
-      storeUpgraded: 'Talvoro was updated in another tab: reload this page to keep files again.',
+      storeUpgraded: 'Talvoro was updated in another tab: reload this page to save files again.',
       unreadableSetAside: '{file} in the store was no file and has been set aside (as {key}).',
       setAside: 'Set {file} aside and start again',
       notSetAside: '{file} could not be set aside: {why}',
@@ -86,22 +92,26 @@
         '<kbd>s</kbd>/<kbd>l</kbd> save/load, <kbd>Esc</kbd> ends.',
       hintMouse: ' Mouse mode: click the screen to capture the mouse, <kbd>Esc</kbd> releases it.',
       hintTaps: 'Tap 1 or 2 to answer, any key after the title; ABC opens the keyboard for your name.',
-      hintName: 'A new high score: tap ABC to type your name, Enter when done.',
-      keyPad: 'Key pad',
+      hintName: 'A place in the high scores: tap ABC to type your name, Enter when done.',
+      hintNameKeys: 'A place in the high scores: type your name, Enter when done.',
+      keyPad: 'Keypad',
       up: 'Up', left: 'Left', right: 'Right', down: 'Down',
       space: 'Space', nextTarget: 'next target', jump: 'jump',
       name: 'Name',
       languages: 'Language',
       languageDe: 'German',
       languageEn: 'English',
-      languageNext: 'The game speaks English from its next start.',
-      tapBoard: ' Tap a cell to move the frame there, the highlighted target to jump.',
+      languageNext: 'The game itself speaks English once the page is reloaded.',
+      tapBoard: ' Tap a square to move the frame there, the highlighted target to jump.',
       padConnected: 'Controller: the d-pad moves, A jumps, X or B next target, Start ends, L and R are 1 and 2; for a name the d-pad picks the letters.',
       setPuzzles: 'puzzles {seed}',
       setDaily: 'puzzle of {date}',
       shareLink: 'link to share',
       newPuzzles: 'new puzzles',
       dailyPuzzle: 'puzzle of the day',
+      setTitle: 'Talvoro – {set}',
+      gameSet: 'the levels of Talvoro',
+      playing: '{set}, level {level}',
       paused: 'Paused',
       pressToGoOn: 'Press a key or a button, or tap, to go on.',
     },
@@ -130,16 +140,45 @@
     const text = Texts[self.language][key];
     return text.replace(/\{(\w+)\}/g, (all, name) => values && name in values ? values[name] : all);
   };
+  // A text by its key, with values that may be texts by key themselves
+  // ({ key, values }): what the page shows again in another language.
+  function wordsOf(said) {
+    const values = {};
+    // (No destructuring in a for-of: the build's minifier drops it.)
+    for (const name of Object.keys(said.values || {})) {
+      const value = said.values[name];
+      values[name] = value && value.key ? wordsOf(value) : value;
+    }
+    return self.text(said.key, values);
+  }
+  // The status line said by key: the switch says it again in the new
+  // language. (A line of the game's own, self.status(text), stays as the
+  // game wrote it.)
+  let said = null;
+  self.say = function (key, values) {
+    said = key ? { key: key, values: values } : null;
+    self.status(said ? wordsOf(said) : '');
+  };
+  // The set played, by key ({ key, values }), or null for the game's own.
+  self.setWords = null;
+  self.setNameText = () => self.setWords ? wordsOf(self.setWords) : '';
+  // The game names the level on its play screen (0: none): the status line
+  // names the set and the level.
+  self.levelShown = function (level) {
+    if (level > 0) self.say('playing', { set: self.setWords || { key: 'gameSet' }, level: level });
+    else if (said && said.key === 'playing') self.say(null);
+  };
   // Every element with data-text="key" shows that text, data-html="key"
   // that text with its <kbd> marks (our own words only), and
   // data-label="key" has it as its label (and a button as its tooltip).
   self.showTexts = function () {
     document.documentElement.lang = self.language;
-    document.title = self.text('title');
+    document.title = self.setWords ? self.text('setTitle', { set: self.setNameText() }) : self.text('title');
     const description = document.querySelector('meta[name="description"]');
     if (description) description.content = self.text('description');
     for (const element of document.querySelectorAll('[data-text]'))
-      element.textContent = self.text(element.dataset.text);
+      element.textContent = element.dataset.values ? wordsOf({ key: element.dataset.text, values: JSON.parse(element.dataset.values) })
+        : self.text(element.dataset.text);
     for (const element of document.querySelectorAll('[data-html]'))
       element.innerHTML = self.text(element.dataset.html);
     for (const element of document.querySelectorAll('[data-label]')) {
@@ -161,7 +200,9 @@
       history.replaceState(history.state, '', address);
     }
     self.showTexts();
-    if (self.startedAt) self.status(code !== self.gameLanguage ? self.text('languageNext') : '');
+    if (said) self.say(said.key, said.values);
+    // The game's own screen keeps its language until the page is reloaded.
+    document.getElementById('reload-note').hidden = code === self.gameLanguage;
   };
   for (const button of document.querySelectorAll('#language button'))
     button.addEventListener('click', () => self.setLanguage(button.dataset.lang));
