@@ -36,6 +36,7 @@ EM_JS(void, web_mouse_wanted, (int wanted), { Module.talvoro.setMouseWanted(!!wa
 EM_JS(void, web_text_wanted, (int wanted), { Module.talvoro.setTextWanted(!!wanted); });
 EM_JS(void, web_started, (), { Module.talvoro.started(); });
 EM_JS(void, web_ended, (int code), { Module.talvoro.ended(code); });
+EM_JS(void, web_level_shown, (int level), { Module.talvoro.levelShown(level); });
 // clang-format on
 
 class WebBackend : public RealtimeBackend {
@@ -55,6 +56,7 @@ public:
 
     void MouseCaptureWanted(bool wanted) override { web_mouse_wanted(wanted); }
     void TextEntryWanted(bool wanted) override { web_text_wanted(wanted); }
+    void LevelShown(int level) override { web_level_shown(level); }
     void Shutdown(int code) override
     {
         video_.PresentIfChanged();

@@ -51,6 +51,6 @@
     return {};
   };
 
-  Module.onAbort = what => self.status(self.text('aborted', { why: what }));
+  Module.onAbort = what => self.say('aborted', { why: what });
   Module.print = text => console.log(text);
 })();

@@ -8,18 +8,19 @@
   const seed = query.get('puzzles');
   const day = query.get('date') || new Date().toISOString().slice(0, 10);
   const keep = query.has('lang') ? '&lang=' + encodeURIComponent(query.get('lang')) : '';
-  let name = '', link = '';
+  let words = null, link = '';
   Module.arguments = Module.arguments || [];
   if (seed !== null) {
     Module.arguments.push('--puzzles', seed);
-    name = self.text('setPuzzles', { seed: seed });
+    words = { key: 'setPuzzles', values: { seed: seed } };
     link = '?puzzles=' + encodeURIComponent(seed);
   } else if (query.has('daily') || query.has('date')) {
     Module.arguments.push('--date', day);
-    name = self.text('setDaily', { date: day });
+    words = { key: 'setDaily', values: { date: day } };
     link = '?daily&date=' + day;
   }
-  self.setName = name;
+  self.setWords = words;
+  self.setName = self.setNameText();
 
   function randomSeed() {
     const words = new Uint32Array(2);
@@ -27,20 +28,24 @@
     return String(words[0] * 2097152 + (words[1] >>> 11));   // 53 random bits
   }
 
+  // The links and the set's name carry their key: the language switch
+  // writes them anew.
   function anchor(key, href) {
     const a = document.createElement('a');
+    a.dataset.text = key;
     a.textContent = self.text(key);
     a.href = href;
     return a;
   }
 
   const bar = document.getElementById('puzzles');
-  if (name) {
-    document.title = 'Talvoro – ' + name;
-    self.status(name);
+  if (words) {
+    document.title = self.text('setTitle', { set: self.setName });
     const shown = document.createElement('span');
     shown.id = 'set-name';
-    shown.textContent = name;
+    shown.dataset.text = words.key;
+    shown.dataset.values = JSON.stringify(words.values);
+    shown.textContent = self.setName;
     bar.append(shown, ' · ', anchor('shareLink', link + keep));
     bar.lastChild.id = 'share-link';
     bar.append(' · ');
