@@ -12,7 +12,7 @@ if ! grep -qx 'CMAKE_INSTALL_PREFIX:PATH=/usr' "$BUILD_DIR/CMakeCache.txt" 2>/de
    ! grep -qx 'CMAKE_INSTALL_BINDIR:PATH=games' "$BUILD_DIR/CMakeCache.txt"; then
     configure --again
 fi
-cmake --build "$BUILD_DIR" --target talvoro talvoro_data talvoro_install_files -- -j"$(nproc)"
+cmake --build "$BUILD_DIR" --target talvoro talvoro-server talvoro_data talvoro_install_files -- -j"$(nproc)"
 rm -f "$BUILD_DIR"/talvoro_*.deb
 out=$(cd "$BUILD_DIR" && cpack -G DEB 2>&1) || { echo "$out" >&2; exit 1; }
 ls "$BUILD_DIR"/talvoro_*.deb

@@ -48,7 +48,7 @@ int main(int argc, char** argv)
     options.scale = 1;
     options.mute = true;
     std::string error;
-    if (!PlatformStart(options, MakeWindowBackend, error)) {
+    if (!PlatformStart(options, MakeRealtimeBackend, error)) {
         std::fprintf(stderr, "idle_wait: %s\n", error.c_str());
         return 2;
     }

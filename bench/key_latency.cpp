@@ -74,7 +74,7 @@ int main(int argc, char** argv)
     if (const char* trace = std::getenv("TALVORO_LATENCY_TRACE"))
         options.traceFile = trace;
     std::string error;
-    if (!PlatformStart(options, MakeWindowBackend, error)) {
+    if (!PlatformStart(options, MakeRealtimeBackend, error)) {
         std::fprintf(stderr, "key_latency: %s\n", error.c_str());
         return 2;
     }

@@ -1,3 +1,4 @@
+// Typing through the X server's test extension, for the key-latency benchmark.
 #include "xtest_keys.h"
 
 #include <X11/Xlib.h>

@@ -1,6 +1,8 @@
+// Each reader of outside data fed one input, as the game meets it.
 #include "fuzz_inputs.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -11,15 +13,20 @@
 #include "game/play/level_file.h"
 #include "game/play/move_rules.h"
 #include "game/play/saved_game.h"
+#include "game/puzzles/recorded_set.h"
 #include "game/scores/high_score_file.h"
 #include "game/scores/high_score_screen.h"
 #include "game/screen/graph.h"
 #include "game/screen/pictures.h"
 #include "game/screen/play_screen.h"
 #include "game/state/game_state.h"
+#include "game/stats/records_code.h"
+#include "game/stats/stats_file.h"
+#include "game/stats/stats_report.h"
 #include "platform/platform.h"
 #include "platform/platform_core.h"
 #include "platform/script/script.h"
+#include "shell/level_folder.h"
 
 namespace {
 
@@ -137,6 +144,26 @@ void StartIdlePlatform()
 // The script run on the virtual clock with the trace, snapshots and (when
 // short) the sound recording on, so that the times meet every piece of
 // arithmetic that uses them.
+// A recording's own lines: a set that reads spells back as itself and
+// checks against itself; passes keep to their bounds and their order.
+void CheckRecordingLines(const Script& script)
+{
+    if (const std::optional<RecordedSet> set = ParseRecordedSet(script.set)) {
+        if (FormatRecordedSet(*set) != script.set)
+            throw std::logic_error("set " + script.set + " spells back as " + FormatRecordedSet(*set));
+        std::string why;
+        const bool same = CheckRecordingHeader(script, script.version, *set, why);
+        if (same != !script.version.empty())
+            throw std::logic_error("a recording does not match its own header: " + why);
+    }
+    int64_t last = 0;
+    for (const ScriptPass& pass : script.passes) {
+        if (pass.ms < 1 || pass.ms > MaxPassMs || pass.time < last || pass.time > MaxScriptMs)
+            throw std::logic_error("a pass out of its bounds read");
+        last = pass.time;
+    }
+}
+
 void RunOnVirtualClock(std::span<const uint8_t> bytes, const Script& script)
 {
     WriteFile("script.txt", bytes);
@@ -165,6 +192,40 @@ FeedResult FeedLevelFile(std::span<const uint8_t> bytes)
     return Guarded([] {
         ReadLevelFile(1);
         UseBoard();
+        DrawPlayScreen();
+    });
+}
+
+FeedResult FeedLevelFolder(std::span<const uint8_t> bytes)
+{
+    StartScreen(DriverEga);
+    std::filesystem::remove_all("set");
+    std::filesystem::create_directory("set");
+    int level = 0;
+    for (size_t begin = 0, end = 0; begin <= bytes.size() && level <= MaxFolderLevels; begin = end + 1) {
+        end = begin;
+        while (end < bytes.size() && bytes[end] != 0)
+            ++end;
+        const std::span<const uint8_t> file = bytes.subspan(begin, end - begin);
+        const std::string name = "Level." + std::to_string(++level);
+        const std::string_view text(reinterpret_cast<const char*>(file.data()), file.size());
+        std::error_code ignored;
+        if (text == "/")
+            std::filesystem::create_directory("set/" + name, ignored);
+        else if (text == "@")
+            std::filesystem::create_symlink(name, "set/" + name, ignored);
+        else
+            WriteFile("set/" + name, file);
+    }
+    return Guarded([] {
+        LevelFolder folder;
+        std::string error;
+        if (!ReadLevelFolder("set", folder, error))
+            throw ProgramExit{NotASetCode, error};
+        for (const FolderBoard& board : folder.boards) {
+            std::memcpy(gs.board, board.cells, sizeof board.cells);
+            UseBoard();
+        }
         DrawPlayScreen();
     });
 }
@@ -233,14 +294,53 @@ FeedResult FeedScript(std::span<const uint8_t> bytes)
             again.events[0].extended != event.extended)
             throw std::logic_error("key " + FormatKey(event.code, event.extended) + " does not read back");
     }
+    CheckRecordingLines(script);
     RunOnVirtualClock(bytes, script);
+    return 0;
+}
+
+FeedResult FeedRecords(std::span<const uint8_t> bytes)
+{
+    if (bytes.empty())
+        return 0;
+    const std::string rest(reinterpret_cast<const char*>(bytes.data()) + 1, bytes.size() - 1);
+    if (bytes[0] % 2 == 0) {
+        // As statistics.txt: read (or set aside), counted in, written, read back.
+        std::filesystem::remove(StatsAsideName);
+        WriteFile(StatsFileName, bytes.subspan(1));
+        const Stats before = ReadStatsFile("", Language::English);
+        StatsReport(before, 20000, Language::German);
+        StatsJson(before, 20000);
+        Stats after;
+        UpdateStatsFile("", Language::English, [&](Stats& stats) {
+            CountGameEnded(stats, GameOutcome{SetKind::Daily, "daily-2026-01-01", "2026-01-01", 3, false, 15, true});
+            after = stats;
+        });
+        if (!(ReadStatsFile("", Language::English) == after))
+            throw std::logic_error("statistics written are not read back the same");
+        return 0;
+    }
+    // As an import code: what is read goes back into the same code, and
+    // merges into the folder's records.
+    CodeFault fault = CodeFault::None;
+    const auto records = ReadRecordsCode(rest, fault);
+    if (!records)
+        return 0;
+    CodeFault again = CodeFault::None;
+    if (!(ReadRecordsCode(RecordsCode(*records), again) == records))
+        throw std::logic_error("a code read does not give the same code back");
+    ApplyRecords("", *records, Language::English);
     return 0;
 }
 
 FeedFunction FeedByName(const std::string& name)
 {
+    if (name == "records")
+        return FeedRecords;
     if (name == "level_file")
         return FeedLevelFile;
+    if (name == "level_folder")
+        return FeedLevelFolder;
     if (name == "saved_game")
         return FeedSavedGame;
     if (name == "high_scores")

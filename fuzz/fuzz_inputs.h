@@ -19,6 +19,14 @@ using FeedResult = int;
 // the move rules the way play uses them.
 FeedResult FeedLevelFile(std::span<const uint8_t> bytes);
 
+// The bytes as a folder of levels, read as --levels reads it: each NUL byte
+// begins the next file (Level.1, Level.2, ...); a file of just "/" is a
+// folder in its place, one of just "@" a link to itself. Every board read
+// then goes through the move rules and is drawn. A folder that is no set
+// (no Level.1, a gap, too many) gives NotASetCode, the wrong command line's.
+constexpr FeedResult NotASetCode = 64;
+FeedResult FeedLevelFolder(std::span<const uint8_t> bytes);
+
 // The bytes as "Savegame.dat", loaded into a game on the EGA play screen.
 FeedResult FeedSavedGame(std::span<const uint8_t> bytes);
 
@@ -39,7 +47,13 @@ FeedResult FeedPicture(std::span<const uint8_t> bytes);
 // (the platform is started afresh, with an empty script, afterwards).
 FeedResult FeedScript(std::span<const uint8_t> bytes);
 
-// The feeds by name ("level_file", "saved_game", "high_scores", "picture",
-// "script"); nullptr for another name.
+// Byte 0 even: the rest as statistics.txt, read (a damaged one set aside),
+// a game counted in, written and read back the same. Odd: the rest as an
+// import code; a code read gives the same code back and merges into the
+// folder's records.
+FeedResult FeedRecords(std::span<const uint8_t> bytes);
+
+// The feeds by name ("level_file", "level_folder", "saved_game", "high_scores",
+// "picture", "script", "records"); nullptr for another name.
 using FeedFunction = FeedResult (*)(std::span<const uint8_t>);
 FeedFunction FeedByName(const std::string& name);

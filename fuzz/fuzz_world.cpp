@@ -1,3 +1,4 @@
+// The fuzz targets' world: a scratch folder and the headless platform.
 #include "fuzz_world.h"
 
 #include <cstdlib>

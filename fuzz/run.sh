@@ -15,7 +15,7 @@ fi
 BUILD_DIR="$(cd "$1" && pwd)"
 SECONDS_EACH="${2:-30}"
 FUZZ_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-TARGETS=(level_file saved_game high_scores picture script)
+TARGETS=(level_file level_folder saved_game high_scores picture script records submission)
 CORES="$(nproc)"
 # All at once: no core waits for the last target of a round.
 WALL_SECONDS="$SECONDS_EACH"

@@ -19,7 +19,8 @@ quiet() { # runs a check that must print nothing
     out=$("$@" 2>&1) || fail "$* exited with $?: $out"
     [ -z "$out" ] || fail "$*: $out"
 }
-for file in "$desktop" "$metainfo" "$manpage" "$manpage_de"; do
+unit="$usr/lib/systemd/system/talvoro-server.service"
+for file in "$desktop" "$metainfo" "$manpage" "$manpage_de" "$unit"; do
     [ -f "$file" ] || fail "not installed: $file"
 done
 
@@ -31,6 +32,11 @@ case "$exec_line" in
     *) fail "Exec=$exec_line: the full path of the talvoro command expected" ;;
 esac
 grep -qx "Icon=$id" "$desktop" || fail "Icon= is not $id"
+
+# The server's unit starts an installed program that finds the game's data.
+server=$(sed -n 's/^ExecStart=\([^ ]*\).*/\1/p' "$unit")
+[ -x "$root$server" ] || fail "ExecStart=$server is not an installed program"
+[ -f "$(dirname "$root$server")/../../share/talvoro/Level.1" ] || fail "$server finds no data in ../../share/talvoro"
 
 # Icons: every size a menu or a software centre asks for, each as big as
 # its folder says (a PNG's width and height are bytes 16 to 23).

@@ -11,7 +11,9 @@ set(CPACK_PACKAGE_DESCRIPTION
 cell it lands on becomes a block for good. Clear the board of 19 levels
 against a countdown, save a game, and try for a place in the table of ten
 high scores. EGA or CGA pictures, speaker tunes, keyboard or mouse; the
-game speaks German.")
+game speaks German. With talvoro-server (a systemd unit, off until
+enabled), the world table of the puzzle of the day: each score sent is
+proven by replaying its game; SQLite or PostgreSQL.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -40,4 +40,6 @@ grep -q ' exit 0$' "$tmp/trace.txt" || { echo "the game did not end with 0"; exi
 [ -e "$XDG_DATA_HOME/talvoro/Level.19" ] || { echo "data files not copied"; exit 1; }
 cmp -s "$table" "$tmp/table.before" || { echo "HISCORE.DAT was replaced"; exit 1; }
 grep -q '^not a saved game' "$XDG_DATA_HOME/talvoro/Savegame.dat" || { echo "Savegame.dat was replaced"; exit 1; }
+source "$(dirname "$0")/../tests/support/record_replay.sh"
+TALVORO_LEVEL_1="$tmp/usr/share/talvoro/Level.1" record_and_replay "$tmp/scratch" "$tmp/usr/$bindir/talvoro"
 echo "installed command works"

@@ -6,8 +6,11 @@ BUILD_DIR="${TALVORO_BUILD_DIR:-$TALVORO_ROOT/build}"
 WEB_BUILD_DIR="${TALVORO_WEB_BUILD_DIR:-$TALVORO_ROOT/build-web}"
 
 # Debian packages the build and the tests need.
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config dpkg-dev libsdl2-dev libpng-dev libgtest-dev libxtst-dev)
-TEST_PACKAGES=(xvfb xauth xdotool x11-xserver-utils python3-pil)
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config dpkg-dev libsdl2-dev libpng-dev libgtest-dev libxtst-dev
+                libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libpq-dev libssl-dev)
+TEST_PACKAGES=(xvfb xauth xdotool x11-xserver-utils python3-pil postgresql)
+# The server's load benchmarks (bench/).
+BENCH_PACKAGES=(wrk)
 # The fuzz targets need clang and its libFuzzer runtime; the sanitizer build
 # uses g++'s own ASan and UBSan.
 HARDENING_PACKAGES=(clang libclang-rt-14-dev)
@@ -15,7 +18,7 @@ HARDENING_PACKAGES=(clang libclang-rt-14-dev)
 # desktop reads: dependencies, lintian, menu entry, AppStream, manual page.
 PACKAGE_PACKAGES=(dpkg-dev file lintian desktop-file-utils appstream groff-base man-db)
 # The browser build (web.sh) and its tests in headless Chromium.
-WEB_PACKAGES=(emscripten libstb-dev nodejs)
+WEB_PACKAGES=(emscripten libstb-dev nodejs brotli)
 WEB_TEST_PACKAGES=(chromium)
 
 as_root() {
@@ -89,4 +92,10 @@ build_web() {
             -DTALVORO_DATA_DIR="$BUILD_DIR/data" "${launcher[@]}" >/dev/null
     fi
     cmake --build "$dir" -- -j"$(nproc)"
+}
+
+# The world table's server (talvoro-server) in the native tree.
+build_server() {
+    configure
+    cmake --build "$BUILD_DIR" --target talvoro-server talvoro_data -- -j"$(nproc)"
 }

@@ -23,7 +23,8 @@ lintian --fail-on error,warning "$deb" 2> >(grep -v 'root privileges' >&2) || fa
 # Contents: every file in its place, nothing outside /usr, no player files.
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
 id=org.talvoro.Talvoro
-expected=(/usr/games/talvoro /usr/libexec/talvoro/talvoro /usr/share/applications/$id.desktop
+expected=(/usr/games/talvoro /usr/libexec/talvoro/talvoro /usr/libexec/talvoro/launch.sh /usr/libexec/talvoro/talvoro-server
+          /usr/lib/systemd/system/talvoro-server.service /usr/share/applications/$id.desktop
           /usr/share/metainfo/$id.metainfo.xml /usr/share/man/man6/talvoro.6.gz /usr/share/man/de/man6/talvoro.6.gz
           /usr/share/doc/talvoro/copyright /usr/share/doc/talvoro/changelog.gz)
 for size in 16 22 24 32 48 64 128 256; do
@@ -42,8 +43,8 @@ done
 for file in "${expected[@]}"; do
     grep -qx "$file" <<<"$contents" || fail "the package lacks $file"
 done
-outside=$(grep -v '^/usr/\(games\|libexec/talvoro\|share/\(talvoro\|applications\|metainfo\|man/man6\|man/de/man6\|doc/talvoro\|icons/hicolor\)\)\(/\|$\)' <<<"$contents" |
-          grep -vx '/\|/usr/\|/usr/libexec/\|/usr/share/\|/usr/share/man/\|/usr/share/man/de/\|/usr/share/doc/\|/usr/share/icons/' || true)
+outside=$(grep -v '^/usr/\(games\|libexec/talvoro\|lib/systemd/system\|share/\(talvoro\|applications\|metainfo\|man/man6\|man/de/man6\|doc/talvoro\|icons/hicolor\)\)\(/\|$\)' <<<"$contents" |
+          grep -vx '/\|/usr/\|/usr/lib/\|/usr/lib/systemd/\|/usr/libexec/\|/usr/share/\|/usr/share/man/\|/usr/share/man/de/\|/usr/share/doc/\|/usr/share/icons/' || true)
 [ -z "$outside" ] || fail "unexpected paths in the package: $outside"
 ! grep -q 'HISCORE.DAT\|Savegame.dat' <<<"$contents" || fail "the package holds a player's file"
 

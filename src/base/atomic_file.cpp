@@ -1,3 +1,5 @@
+// The all-or-nothing writer: a fresh file beside the old one, flushed,
+// then renamed over it.
 #include "base/atomic_file.h"
 
 #include <fcntl.h>
@@ -21,6 +23,8 @@ namespace {
 constexpr int MaxLinkHops = 40;
 constexpr size_t RandomPartLength = 6;
 constexpr time_t StaleAfterSeconds = 3600;
+
+void (*beforeRename)(const std::string& temp) = nullptr;
 
 std::string Explained(Msg what, int error) { return Say(what, SystemReason(error)); }
 
@@ -226,6 +230,10 @@ WriteResult AtomicFileWriter::Commit(std::string* why)
         step = Msg::WritingFailed;
         error = errno;
     }
+    // The lock stays held until the new file has its name: a second
+    // descriptor keeps it while the first is closed (and its error seen),
+    // so another copy's sweep never takes a finished file before the rename.
+    const int lockHolder = !step && !inPlace ? dup(fd_) : -1;
     if (!step) {
         const int fd = fd_;
         fd_ = -1;
@@ -235,6 +243,8 @@ WriteResult AtomicFileWriter::Commit(std::string* why)
         }
     }
     if (!step && !inPlace) {
+        if (beforeRename)
+            beforeRename(temp_);
         if (std::rename(temp_.c_str(), target_.c_str()) != 0) {
             step = Msg::ReplacingFailed;
             error = errno;
@@ -243,6 +253,8 @@ WriteResult AtomicFileWriter::Commit(std::string* why)
             SyncFolder(target_);
         }
     }
+    if (lockHolder >= 0)
+        close(lockHolder);
     Discard();
     if (!step)
         return WriteResult::Written;
@@ -263,6 +275,8 @@ WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes,
     writer.Write(bytes);
     return writer.Commit(why);
 }
+
+void SetBeforeRenameHook(void (*hook)(const std::string& temp)) { beforeRename = hook; }
 
 int RemoveStaleTemporaryFiles(const std::string& path)
 {

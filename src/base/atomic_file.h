@@ -60,6 +60,10 @@ constexpr const char* TemporaryFileEnding = ".talvoro-tmp";
 // stands for. Returns how many were removed.
 int RemoveStaleTemporaryFiles(const std::string& path);
 
+// For tests: `hook` runs in Commit between the new file's close and its
+// rename, where another copy's sweep could once take it (nullptr: none).
+void SetBeforeRenameHook(void (*hook)(const std::string& temp));
+
 // The file `path` stands for: links followed to the end, relative to the
 // folder of each link. `path` itself when it is no link.
 std::string FollowLinks(const std::string& path);

@@ -1,3 +1,4 @@
+// Data files of the working folder, found whatever their letter case.
 #include "base/data_file.h"
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// The folder lock: a lock on a file of the folder, or the hooks set in its
+// place (the page's Web Lock).
 #include "base/folder_lock.h"
 
 #include <fcntl.h>

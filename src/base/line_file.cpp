@@ -1,3 +1,4 @@
+// A file written line by line that remembers its first write error.
 #include "base/line_file.h"
 
 #include <cerrno>

@@ -88,6 +88,20 @@ enum class Msg : uint16_t {
     ScriptSnapName,
     ScriptUnknownEvent,
     ScriptEnded,
+    ScriptHeaderLate,    // {0} = version or set
+    ScriptHeaderTwice,   // {0} = version or set
+    ScriptVersionWord,
+    ScriptSetWords,
+    ScriptPass,          // {0} = the longest pass in ms
+    // A recording's header lines against the game and the set chosen.
+    RecordingNoVersion,
+    RecordingVersion,    // {0} = the recording's version, {1} = this one
+    RecordingNoSet,
+    RecordingUnknownSet, // {0} = the set named
+    RecordingOtherSet,   // {0} = the recording's set, {1} = the set played
+    RecordingSetChosen,  // {0} = the recording's set, {1} = the command line's
+    RecordingFolderSet,  // {0} = the folder set's name
+    DailyNeedsDay,
     // The command line.
     NeedsValue,          // {0} = option
     LangTakes,           // {0} = the codes, "de|en"
@@ -101,10 +115,13 @@ enum class Msg : uint16_t {
     PuzzlesTakes,        // {0} = what was given
     DateTakes,           // {0} = what was given
     OneSet,
+    RecordsOneCommand,
+    NeedsFile,           // {0} = option
     // The names of the sets of levels.
     SetLevelsOf,         // {0} = the folder's name
     SetPuzzleOf,         // {0} = the day
     SetPuzzles,          // {0} = the seed
+    SetPractice,         // practice, before the set's name if any
     // The window's title.
     TitleMouseCaptured,  // follows the name while the mouse is held
     TitleSaved,          // {0} = a screenshot's file

@@ -1,3 +1,4 @@
+// The game's text files read a number or a name per line.
 #include "base/number_reader.h"
 
 #include <algorithm>

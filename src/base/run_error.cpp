@@ -1,3 +1,4 @@
+// Run-time errors thrown to main() as ProgramExit.
 #include "base/run_error.h"
 
 void RunError(int code, const std::string& file, const std::string& what)

@@ -50,10 +50,25 @@ public:
     virtual void SetNameShown(const std::string& /*name*/) {}
     // The level on the play screen, 0 for none (ShowLevel).
     virtual void LevelShown(int /*level*/) {}
+    // A game's result to share (ResultToShare), and the page's address.
+    virtual void ResultShown(const std::string& /*text*/) {}
+    virtual std::string PageAddress() { return ""; }
+    virtual void GameInPlay(bool /*playing*/) {}
+    // A game has ended (GameEnded): the page offers it to the world table.
+    virtual void GameEnded(const std::string& /*version*/, int /*points*/, const std::string& /*name*/) {}
+    // A generated set's boards made beside the game (PlatformMakesBoards,
+    // PlatformBoard): only the page has a helper for that.
+    virtual bool StartBoards(uint64_t /*seed*/) { return false; }
+    virtual bool AwaitBoard(int /*level*/, int16_t /*board*/[7][7]) { return false; }
     // The program ends; `code` is its exit code.
     virtual void Shutdown(int code) = 0;
 };
 
 std::unique_ptr<Backend> MakeHeadlessBackend(const PlatformOptions& options);
-// The window of this build: SDL on the desktop, the page in a browser.
-std::unique_ptr<Backend> MakeWindowBackend(const PlatformOptions& options);
+// The real-time backend of this build, the one a player sees: SDL's window
+// on the desktop, the page in a browser (none under Node).
+std::unique_ptr<Backend> MakeRealtimeBackend(const PlatformOptions& options);
+// The program stops with `code` before any backend started (a wrong command
+// line). The page says so instead of loading on; on the desktop the lines
+// on stderr are all.
+void WindowRefusedStart(int code);

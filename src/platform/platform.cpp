@@ -4,14 +4,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <deque>
 #include <filesystem>
 #include <utility>
+#include <variant>
 
 #include "base/line_file.h"
 #include "base/messages.h"
-#include "base/output_file.h"
+#include "base/output_path.h"
 #include "base/run_error.h"
 #include "platform/input/board_touch.h"
 #include "platform/input/pad_keys.h"
@@ -36,6 +39,19 @@ struct Keystroke {
     bool extended;
 };
 
+// Input from the window or the page, kept until the game's time next
+// advances: then it is given to the game and recorded with that time, so
+// that a replay gives it at the same point of the game.
+struct PendingInput {
+    enum class Kind { Key, KeyHeld, Tap, Pad, MouseMove, MouseButton, Close } kind;
+    uint8_t code = 0;
+    bool extended = false;   // a key's
+    bool down = false;       // a held key's, a pad button's, a mouse button's: pressed
+    double x = 0, y = 0;     // a tap's
+    int dx = 0, dy = 0;      // a mouse move's; a button's number in dx
+    PadButton pad = PadButton::A;
+};
+
 struct MouseDriver {
     bool inUse = false;
     int x = 320;
@@ -48,6 +64,8 @@ struct Core {
     std::unique_ptr<Backend> backend;
     Script script;
     size_t nextEvent = 0;
+    size_t nextPass = 0;
+    std::deque<PendingInput> pending;
     std::deque<Keystroke> keys;
     bool secondCodePending = false;
     uint8_t secondCode = 0;
@@ -57,7 +75,9 @@ struct Core {
     void (*keepTextSoFar)() = nullptr;
     int keysReadInTextEntry = 0;
     BoardWalk boardWalk;
+    bool anyKeyWanted = false;
     PadKeys padKeys;
+    HeldRepeat held;
     int pollStreak = 0;
     bool timeReadInStreak = false;
     LineFile record;
@@ -79,6 +99,7 @@ void Record(const std::string& what)
     if (core.record.IsOpen())
         core.record.Line(std::to_string(Now()) + " " + what);
 }
+
 
 void PushKeystroke(uint8_t code, bool extended)
 {
@@ -112,6 +133,111 @@ void WriteSnapshot(const std::string& name)
         core.outputFailed = true;
 }
 
+void GiveKey(uint8_t code, bool extended)
+{
+    Record("key " + FormatKey(code, extended));
+    PushKeystroke(code, extended);
+}
+
+// A tap where the game waits for any key is that key (a space); on the
+// board it walks there in keys.
+void GiveTap(double x, double y)
+{
+    if (core.anyKeyWanted) {
+        core.anyKeyWanted = false;
+        GiveKey(' ', false);
+        return;
+    }
+    if (const auto key = core.boardWalk.Tap(x, y, Now()))
+        GiveKey(key->code, key->extended);
+}
+
+// A controller's button pressed (a script's pad line), or a held
+// direction's repeat.
+void GivePad(PadButton button)
+{
+    for (const KeyCode& key : core.padKeys.Press(button, core.textEntry))
+        GiveKey(key.code, key.extended);
+}
+
+// A controller's button down or up: a direction repeats while it is held.
+void GivePadButton(PadButton button, bool down)
+{
+    if (!down) {
+        core.held.Up(button);
+        return;
+    }
+    if (IsDirection(button))
+        core.held.Down(button, Now());
+    GivePad(button);
+}
+
+// A key of the page's on-screen pad down or up: repeated while it is held.
+void GiveKeyHeld(KeyCode key, bool down)
+{
+    if (!down) {
+        core.held.Up(key);
+        return;
+    }
+    core.held.Down(key, Now());
+    GiveKey(key.code, key.extended);
+}
+
+void GiveMouseMotion(int dx, int dy)
+{
+    if (dx == 0 && dy == 0)
+        return;
+    if (core.record.IsOpen() && core.mouse.inUse)
+        Record("mouse move " + std::to_string(dx) + " " + std::to_string(dy));
+    core.mouse.x = std::clamp(core.mouse.x + dx, 0, 639);
+    core.mouse.y = std::clamp(core.mouse.y + dy, 0, MouseMaxY());
+    core.mouseNews = core.mouseNews || core.mouse.inUse;
+}
+
+void GiveMouseButton(int button, bool down)
+{
+    const uint16_t bit = static_cast<uint16_t>(1u << button);
+    const uint16_t before = core.mouse.buttons;
+    core.mouse.buttons = static_cast<uint16_t>(down ? before | bit : before & ~bit);
+    core.mouseNews = core.mouseNews || (core.mouse.inUse && before != core.mouse.buttons);
+    if (core.record.IsOpen() && core.mouse.inUse && before != core.mouse.buttons)
+        Record(std::string("mouse ") + (down ? "press " : "release ") + (button == 0 ? "left" : "right"));
+}
+
+[[noreturn]] void GiveClose()
+{
+    Record("close");
+    throw ProgramExit{0, "", false};
+}
+
+void GivePending(const PendingInput& input)
+{
+    switch (input.kind) {
+    case PendingInput::Kind::Key:
+        GiveKey(input.code, input.extended);
+        break;
+    case PendingInput::Kind::Tap:
+        GiveTap(input.x, input.y);
+        break;
+    case PendingInput::Kind::Pad:
+        GivePadButton(input.pad, input.down);
+        break;
+    case PendingInput::Kind::KeyHeld:
+        GiveKeyHeld(KeyCode{input.code, input.extended}, input.down);
+        break;
+    case PendingInput::Kind::MouseMove:
+        GiveMouseMotion(input.dx, input.dy);
+        break;
+    case PendingInput::Kind::MouseButton:
+        GiveMouseButton(input.dx, input.down);
+        break;
+    case PendingInput::Kind::Close:
+        GiveClose();
+    }
+}
+
+void Queue(const PendingInput& input) { core.pending.push_back(input); }
+
 void ApplyEvent(const ScriptEvent& event)
 {
     switch (event.kind) {
@@ -119,23 +245,23 @@ void ApplyEvent(const ScriptEvent& event)
         PushKeystroke(event.code, event.extended);
         break;
     case ScriptEventKind::MouseMove:
-        PlatformMouseMotion(event.dx, event.dy);
+        GiveMouseMotion(event.dx, event.dy);
         break;
     case ScriptEventKind::MousePress:
     case ScriptEventKind::MouseRelease:
-        PlatformMouseButton(event.button, event.kind == ScriptEventKind::MousePress);
+        GiveMouseButton(event.button, event.kind == ScriptEventKind::MousePress);
         break;
     case ScriptEventKind::Tap:
-        PlatformTap(event.dx / 1000.0, event.dy / 1000.0);
+        GiveTap(event.dx / 1000.0, event.dy / 1000.0);
         break;
     case ScriptEventKind::Pad:
-        PlatformPadPress(event.pad);
+        GivePad(event.pad);
         break;
     case ScriptEventKind::Snap:
         WriteSnapshot(event.name);
         break;
     case ScriptEventKind::Close:
-        PlatformClose();
+        GiveClose();
     }
 }
 
@@ -149,7 +275,7 @@ bool OpenOutputs(const PlatformOptions& options, std::string& error)
         error = Say(Msg::CannotWriteTrace, options.traceFile, why);
         return false;
     }
-    if (!options.recordFile.empty() && !core.record.Open(options.recordFile, why)) {
+    if (!options.recordFile.empty() && !core.record.Open(options.recordFile, why, true)) {
         error = Say(Msg::CannotWrite, options.recordFile, why);
         return false;
     }
@@ -192,10 +318,19 @@ bool PlatformStart(const PlatformOptions& options, BackendMaker makeBackend, std
         error = Say(Msg::CannotOpenWindow);
         return false;
     }
-    if (core.record.IsOpen())
-        core.record.Line("clock " + FormatClock(core.backend->ClockAtStart()));
     return true;
 }
+
+void PlatformRecordHeader(const std::string& version, const std::string& set)
+{
+    if (!core.record.IsOpen())
+        return;
+    core.record.Line("version " + version);
+    core.record.Line("set " + set);
+    core.record.Line("clock " + FormatClock(core.backend->ClockAtStart()));
+}
+
+const Script& PlatformScript() { return core.script; }
 
 bool PlatformStop(int exitCode)
 {
@@ -220,6 +355,12 @@ void PlatformApplyDue(int64_t now)
 {
     while (core.nextEvent < core.script.events.size() && core.script.events[core.nextEvent].time <= now)
         ApplyEvent(core.script.events[core.nextEvent++]);
+    if (const auto held = core.held.Due(now)) {
+        if (const auto* button = std::get_if<PadButton>(&*held))
+            GivePad(*button);
+        else
+            GiveKey(std::get<KeyCode>(*held).code, std::get<KeyCode>(*held).extended);
+    }
 }
 
 std::optional<int64_t> PlatformNextEventTime()
@@ -229,64 +370,112 @@ std::optional<int64_t> PlatformNextEventTime()
     return std::nullopt;
 }
 
-int64_t PlatformIdleWaitMs(int64_t now, int64_t clockAtStart, int64_t maxMs)
+std::optional<int64_t> PlatformNextRepeatTime() { return core.held.NextTime(); }
+
+std::optional<int64_t> PlatformTakePass(int64_t now)
 {
-    int64_t wait = std::min(maxMs, 1000 - (clockAtStart + now) % 1000);
-    if (const auto next = PlatformNextEventTime())
-        wait = std::min(wait, *next - now);
-    return std::max<int64_t>(wait, 0);
+    auto& passes = core.script.passes;
+    while (core.nextPass < passes.size() && passes[core.nextPass].time < now)
+        ++core.nextPass;   // a pass the game did not make here: dropped
+    if (core.nextPass < passes.size() && passes[core.nextPass].time == now)
+        return passes[core.nextPass++].ms;
+    return std::nullopt;
 }
 
-bool PlatformInputWaiting()
+bool PlatformPassesLeft(int64_t now)
+{
+    const auto& passes = core.script.passes;
+    return !passes.empty() && passes.back().time >= now;
+}
+
+void PlatformRecordPass(int64_t now, int64_t ms)
+{
+    if (core.record.IsOpen())
+        core.record.Line(std::to_string(now) + " pass " + std::to_string(ms));
+}
+
+bool PlatformTakeInputNews()
 {
     const bool mouse = std::exchange(core.mouseNews, false);
-    return mouse || core.secondCodePending || !core.keys.empty();
+    return mouse || core.secondCodePending || !core.keys.empty() || !core.pending.empty();
+}
+
+bool PlatformInputPending() { return !core.pending.empty(); }
+
+bool PlatformClosePending()
+{
+    return std::any_of(core.pending.begin(), core.pending.end(),
+                       [](const PendingInput& input) { return input.kind == PendingInput::Kind::Close; });
+}
+
+void PlatformGivePending()
+{
+    // Moves come many to an event: those in a row are one move.
+    while (!core.pending.empty()) {
+        PendingInput input = core.pending.front();
+        core.pending.pop_front();
+        while (input.kind == PendingInput::Kind::MouseMove && !core.pending.empty() &&
+               core.pending.front().kind == PendingInput::Kind::MouseMove) {
+            input.dx += core.pending.front().dx;
+            input.dy += core.pending.front().dy;
+            core.pending.pop_front();
+        }
+        GivePending(input);
+    }
 }
 
 void PlatformPushKey(uint8_t code, bool extended)
 {
-    Record("key " + FormatKey(code, extended));
-    PushKeystroke(code, extended);
+    Queue({PendingInput::Kind::Key, code, extended});
 }
 
-void PlatformTap(double x, double y)
+bool PlatformTap(double x, double y)
 {
-    if (const auto key = core.boardWalk.Tap(x, y, Now()))
-        PlatformPushKey(key->code, key->extended);
+    const auto onScreen = [](double f) { return std::isfinite(f) && f >= 0 && f < 1; };
+    if (!onScreen(x) || !onScreen(y))
+        return false;
+    PendingInput input{PendingInput::Kind::Tap};
+    input.x = x;
+    input.y = y;
+    Queue(input);
+    return true;
 }
 
-void PlatformPadPress(PadButton button)
+void PlatformPadButton(PadButton button, bool down)
 {
-    for (const PadKey& key : core.padKeys.Press(button, core.textEntry))
-        PlatformPushKey(key.code, key.extended);
+    PendingInput input{PendingInput::Kind::Pad};
+    input.pad = button;
+    input.down = down;
+    Queue(input);
+}
+
+void PlatformKeyHeld(KeyCode key, bool down)
+{
+    PendingInput input{PendingInput::Kind::KeyHeld, key.code, key.extended};
+    input.down = down;
+    Queue(input);
 }
 
 void PlatformMouseMotion(int dx, int dy)
 {
-    if (dx == 0 && dy == 0)
-        return;
-    if (core.record.IsOpen() && core.mouse.inUse)
-        Record("mouse move " + std::to_string(dx) + " " + std::to_string(dy));
-    core.mouse.x = std::clamp(core.mouse.x + dx, 0, 639);
-    core.mouse.y = std::clamp(core.mouse.y + dy, 0, MouseMaxY());
-    core.mouseNews = core.mouseNews || core.mouse.inUse;
+    PendingInput input{PendingInput::Kind::MouseMove};
+    input.dx = dx;
+    input.dy = dy;
+    Queue(input);
 }
 
-void PlatformMouseButton(int button, bool down)
+bool PlatformMouseButton(int button, bool down)
 {
-    const uint16_t bit = static_cast<uint16_t>(1u << button);
-    const uint16_t before = core.mouse.buttons;
-    core.mouse.buttons = static_cast<uint16_t>(down ? before | bit : before & ~bit);
-    core.mouseNews = core.mouseNews || (core.mouse.inUse && before != core.mouse.buttons);
-    if (core.record.IsOpen() && core.mouse.inUse && before != core.mouse.buttons)
-        Record(std::string("mouse ") + (down ? "press " : "release ") + (button == 0 ? "left" : "right"));
+    if (button < 0 || button >= MouseButtons)
+        return false;
+    PendingInput input{PendingInput::Kind::MouseButton};
+    input.dx = button;
+    input.down = down;
+    Queue(input);
+    return true;
 }
 
-void PlatformClose()
-{
-    Record("close");
-    throw ProgramExit{0, "", false};
-}
+void PlatformClose() { Queue({PendingInput::Kind::Close}); }
 
 std::string PlatformScreenshot()
 {
@@ -347,6 +536,7 @@ uint8_t ReadKey()
     }
     TraceLine(Now(), "key " + std::to_string(code));
     core.boardWalk.WaitOver();
+    core.anyKeyWanted = false;
     if (core.textEntry)
         ++core.keysReadInTextEntry;
     return code;
@@ -361,12 +551,15 @@ void TextEntry(bool active, void (*keepSoFar)())
     core.backend->TextEntryWanted(active);
 }
 
+void AnyKeyWanted() { core.anyKeyWanted = true; }
+
 void BoardShown(const BoardView& view)
 {
     if (!core.backend)
         return;
+    // A window's walk goes on at the game's next step, as a key would.
     if (const auto key = core.boardWalk.Shown(view, Now()))
-        PlatformPushKey(key->code, key->extended);
+        core.options.headless ? GiveKey(key->code, key->extended) : PlatformPushKey(key->code, key->extended);
 }
 
 // --- Speaker and time ---------------------------------------------------------
@@ -391,15 +584,29 @@ void Delay(uint16_t ms)
     core.backend->Wait(ms);
 }
 
-std::string TodayUtc()
+std::string LocalToday()
 {
-    const auto days = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-    const std::chrono::year_month_day date{days};
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
     return text;
 }
+
+void ResultToShare(const std::string& text)
+{
+    if (core.backend)
+        core.backend->ResultShown(text);
+}
+
+void GameInPlay(bool playing)
+{
+    if (core.backend)
+        core.backend->GameInPlay(playing);
+}
+
+std::string PageAddress() { return core.backend ? core.backend->PageAddress() : std::string(); }
 
 void ShowSetName(const std::string& name)
 {
@@ -412,6 +619,17 @@ void ShowLevel(int level)
     if (core.backend)
         core.backend->LevelShown(level);
 }
+
+void GameEnded(const std::string& version, int points, const std::string& name)
+{
+    core.record.Flush();
+    if (core.backend)
+        core.backend->GameEnded(version, points, name);
+}
+
+bool PlatformMakesBoards(uint64_t seed) { return core.backend && core.backend->StartBoards(seed); }
+
+bool PlatformBoard(int level, int16_t board[7][7]) { return core.backend && core.backend->AwaitBoard(level, board); }
 
 void GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& hundredths)
 {

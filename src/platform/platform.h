@@ -39,6 +39,10 @@ struct BoardView {
     int targetCols[4] = {}, targetRows[4] = {};
 };
 void BoardShown(const BoardView& view);
+// The game waits for any key (the title, the table, the end screen): a tap
+// anywhere is then a key (space), once, until the next key is read.
+// Untraced, like BoardShown.
+void AnyKeyWanted();
 
 // --- Speaker and time -------------------------------------------------------
 void Sound(uint16_t hz);   // the speaker sounds hz until NoSound or the next Sound
@@ -46,14 +50,41 @@ void NoSound();
 void Delay(uint16_t ms);   // a sounding tone keeps sounding
 void GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& hundredths);
 
-// Today's date in UTC as YYYY-MM-DD (the puzzle of the day).
-std::string TodayUtc();
+// Today's date where the player is (the local date) as YYYY-MM-DD: the
+// puzzle of the day, and the day its streak counts.
+std::string LocalToday();
 // The window's title (the page's) names the set of levels played; empty
 // for the shipped set. Neither traced nor timed.
 void ShowSetName(const std::string& name);
 // The level on the play screen, 0 when none is (the title): the page names
 // it in its status line. Neither traced nor timed.
 void ShowLevel(int level);
+
+// A game has ended and its table is written: the recording so far is
+// written out, and the page may offer to send the game to the world table.
+// `name` is the name typed into the table (code page 437), empty when the
+// points made no place. Neither traced nor timed.
+void GameEnded(const std::string& version, int points, const std::string& name);
+
+// A game of a made set ended: the result to share (game/stats/game_record.h).
+// The page offers to share it; the window has printed it. `address`
+// (PageAddress) is where the page was opened, empty elsewhere. Neither
+// traced nor timed.
+void ResultToShare(const std::string& text);
+std::string PageAddress();
+// A game is in play (from its first level to its end screen): the page asks
+// before a link leaves it. Neither traced nor timed.
+void GameInPlay(bool playing);
+
+// --- Boards made beside the game ---------------------------------------------
+// The page makes a generated set's boards in a worker of its own, from the
+// moment the set is chosen: true when the platform took the set of `seed`
+// (false: the program makes them itself).
+bool PlatformMakesBoards(uint64_t seed);
+// Board `level` (cells [1..6][1..6]) of that set; waits until it is made,
+// the page answering meanwhile. False when the worker failed: the program
+// then makes the board itself.
+bool PlatformBoard(int level, int16_t board[7][7]);
 
 // --- Text screen (80 x 25) --------------------------------------------------
 void TextClear();                    // blank screen, cursor to column 1, row 1

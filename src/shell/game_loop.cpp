@@ -1,3 +1,4 @@
+// One game, turn after turn, then its end screen and the table.
 #include "shell/game_loop.h"
 
 #include "game/play/cursor_input.h"
@@ -8,6 +9,8 @@
 #include "game/screen/end_screens.h"
 #include "game/screen/play_screen.h"
 #include "game/state/game_state.h"
+#include "platform/platform.h"
+#include "shell/game_records.h"
 
 namespace {
 
@@ -30,9 +33,12 @@ void (*afterTurnHook)() = nullptr;
 
 void GameLoop()
 {
+    GameInPlay(true);
+    BeginRecordedGame();
     DrawCursorFrame();
     do {
         Turn();
+        NoteRecordedTurn();
         if (afterTurnHook)
             afterTurnHook();
     } while (gs.timeLeft != 0 && !gs.gameOver && !gs.gameWon);
@@ -40,5 +46,8 @@ void GameLoop()
         GameWonScreen();
     else
         GameOverScreen();
+    GameInPlay(false);
+    EndRecordedGame();
     HighScoreAfterGame();
+    GameEnded(TALVORO_VERSION, gs.score, gs.newRank < HighScoreCount ? gs.hiName[gs.newRank] : "");
 }

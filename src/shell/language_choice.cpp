@@ -1,3 +1,4 @@
+// The language of the locale, as gettext reads it.
 #include "shell/language_choice.h"
 
 #include <cstdlib>

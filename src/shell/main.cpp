@@ -12,6 +12,7 @@
 #include "platform/platform_core.h"
 #include "shell/language_choice.h"
 #include "shell/options.h"
+#include "shell/record_options.h"
 #include "shell/set_choice.h"
 #include "shell/startup.h"
 
@@ -25,17 +26,32 @@ constexpr int ExitOutputFailed = 74;
 // a snapshot) says so in its exit code.
 int WithOutputs(int code, bool written) { return code == 0 && !written ? ExitOutputFailed : code; }
 
+int Stopped(const ProgramExit& exit)
+{
+    const bool written = PlatformStop(exit.code);
+    if (exit.runtimeError)
+        std::fprintf(stderr, "Runtime error %d\n", exit.code);
+    if (!exit.message.empty())
+        std::fprintf(stderr, "%s\n", exit.message.c_str());
+    return WithOutputs(exit.code, written);
+}
+
+// The window's title: the set, and "Übung" / "Practice" in practice.
+std::string RunName()
+{
+    const std::string set = SetName();
+    if (!gs.practice)
+        return set;
+    const std::string practice = Say(Msg::SetPractice);
+    return set.empty() ? practice : practice + " \xE2\x80\x93 " + set;
+}
+
 int RunGame()
 {
     try {
         RunProgram();
     } catch (const ProgramExit& exit) {
-        const bool written = PlatformStop(exit.code);
-        if (exit.runtimeError)
-            std::fprintf(stderr, "Runtime error %d\n", exit.code);
-        if (!exit.message.empty())
-            std::fprintf(stderr, "%s\n", exit.message.c_str());
-        return WithOutputs(exit.code, written);
+        return Stopped(exit);
     } catch (const std::bad_alloc&) {
         PlatformStop(ErrHeapOverflow);
         std::fprintf(stderr, "Runtime error %d\n%s\n", ErrHeapOverflow, Say(Msg::OutOfMemory).c_str());
@@ -66,27 +82,39 @@ int main(int argc, char** argv)
     case OptionsResult::Help:
         std::fputs(UsageText(gs.language).c_str(), stdout);
         std::fputs(SetUsageText(gs.language).c_str(), stdout);
+        std::fputs(RecordUsageText(gs.language), stdout);
         return 0;
     case OptionsResult::Version:
         std::printf("talvoro %s\n", TALVORO_VERSION);
         return 0;
     case OptionsResult::Error:
         std::fprintf(stderr, "talvoro: %s\n%s", error.c_str(), UsageText(gs.language).c_str());
+        WindowRefusedStart(ExitUsage);
         return ExitUsage;
     case OptionsResult::Run:
         break;
     }
-    if (!PlatformStart(options, options.headless ? MakeHeadlessBackend : MakeWindowBackend, error)) {
+    if (RecordCommandChosen())
+        return RunRecordCommand(gs.language);
+    if (!PlatformStart(options, options.headless ? MakeHeadlessBackend : MakeRealtimeBackend, error)) {
         std::fprintf(stderr, "talvoro: %s\n", error.c_str());
+        WindowRefusedStart(ExitUsage);
         return ExitUsage;
     }
     // The set is chosen in the game's folder, which the browser's backend
-    // enters (and fills from its storage) as it starts.
-    if (!ChooseLevelSet(error)) {
-        PlatformStop(ExitUsage);
-        std::fprintf(stderr, "talvoro: %s\n", error.c_str());
-        return ExitUsage;
+    // enters (and fills from its storage) as it starts. A level file that
+    // cannot be played, or a set folder that cannot be made, stops the
+    // start with its run-time error, before the dialog.
+    try {
+        if (!TakeRecordingHeader(PlatformScript(), options.headless, error) || !ChooseLevelSet(error)) {
+            PlatformStop(ExitUsage);
+            std::fprintf(stderr, "talvoro: %s\n", error.c_str());
+            return ExitUsage;
+        }
+    } catch (const ProgramExit& exit) {
+        return Stopped(exit);
     }
-    ShowSetName(SetName());
+    PlatformRecordHeader(TALVORO_VERSION, FormatRecordedSet(ChosenRecordedSet()));
+    ShowSetName(RunName());
     return RunGame();
 }

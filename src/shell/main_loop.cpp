@@ -1,10 +1,14 @@
+// The main loop: start-up after the dialog, then title and game until the
+// player leaves.
 #include "shell/main_loop.h"
 
 #include "base/atomic_file.h"
 #include "base/data_file.h"
 #include "game/mouse/mouse.h"
 #include "game/play/level.h"
+#include "game/play/practice.h"
 #include "game/play/saved_game.h"
+#include "game/puzzles/hint.h"
 #include "game/scores/high_score_file.h"
 #include "game/screen/graph.h"
 #include "game/screen/pictures.h"
@@ -20,6 +24,7 @@ void StartUpAfterDialog()
     for (const char* name : {HighScoreFileName, SaveFileName})
         RemoveStaleTemporaryFiles(FindDataFile(SetFilePath(name)).value_or(SetFilePath(name)));
     ReadHighScores();
+    findSafeJump = FindSafeJump;
     if (gs.mouseEnabled == 1) {
         MouseReset();
         MouseCentre();
@@ -59,6 +64,8 @@ void MainLoop()
         if (!gs.quitRequested) {
             EnterLevel();
             DrawPlayScreen();
+            if (gs.practice)
+                DrawPracticePanel();
             GameLoop();
         }
     } while (!gs.quitRequested);

@@ -1,3 +1,4 @@
+// The main loop of the program.
 #pragma once
 
 // High scores, mouse and pictures, once the screen is open.

@@ -1,3 +1,4 @@
+// The command line: the options, and the help text in both languages.
 #include "shell/options.h"
 
 #include <charconv>
@@ -5,8 +6,10 @@
 
 #include "base/messages.h"
 #include "game/texts/texts.h"
+#include "game/state/game_state.h"
 #include "platform/script/script.h"
 #include "shell/language_choice.h"
+#include "shell/record_options.h"
 #include "shell/set_choice.h"
 
 std::string UsageText(Language language) { return std::string(TextsOf(language).usage); }
@@ -35,13 +38,20 @@ OptionsResult ParseOptions(int argc, char** argv, PlatformOptions& options, std:
                 return OptionsResult::Error;
             continue;
         }
+        if (const OptionTaken taken = ParseRecordOption(argc, argv, i, error); taken != OptionTaken::No) {
+            if (taken == OptionTaken::Error)
+                return OptionsResult::Error;
+            continue;
+        }
         if (arg == "--help" || arg == "-h") {
             help = true;
             continue;
         }
         if (arg == "--version")
             return OptionsResult::Version;
-        if (arg == "--headless") {
+        if (arg == "--practice") {
+            gs.practice = 1;
+        } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;

@@ -1,3 +1,4 @@
+// The boards of a puzzle set, made beside the game.
 #include "shell/puzzle_boards.h"
 
 #include <array>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "game/puzzles/puzzle_set.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -16,10 +18,12 @@ struct Board {
 
 class MadeBoards {
 public:
-    explicit MadeBoards(uint64_t seed) : seed_(seed) {}
+    explicit MadeBoards(uint64_t seed) : seed_(seed), platformMakes_(PlatformMakesBoards(seed)) {}
 
     void Get(int level, int16_t board[7][7])
     {
+        if (platformMakes_ && PlatformBoard(level, board))
+            return;
 #ifdef __EMSCRIPTEN__
         Make(level);
 #else
@@ -59,6 +63,7 @@ private:
     }
 
     const uint64_t seed_;
+    const bool platformMakes_;
     std::once_flag started_;
     std::mutex mutex_;
     std::condition_variable made_;

@@ -1,7 +1,8 @@
 // The boards of a puzzle set, made while the game goes on: natively a
 // thread makes them in order of level from the first one asked for, and
-// the game waits only for one not yet made; in the browser each is made
-// when its level is entered.
+// the game waits only for one not yet made; in the page a worker of the
+// platform's makes them from the moment the set is chosen (in Node, which
+// has none, each is made when its level is entered).
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The program from the start-up dialog back to the text screen.
 #include "shell/startup.h"
 
 #include <string_view>

@@ -1,3 +1,5 @@
+// The all-or-nothing writer: the old content replaced whole, its mode kept,
+// a full disk or a folder in the way leaving everything as it was.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -78,3 +80,39 @@ TEST(AtomicFileTest, ADirectoryInTheWayIsLeftAlone)
 }
 
 }  // namespace
+
+// A second copy of the game starting in the same folder sweeps the new
+// files writers left behind. Between the writer's close and its rename the
+// file is finished but not yet in place: the sweep must leave it there.
+static int sweptBeforeRename = -1;
+
+TEST(AtomicFileTest, AnotherCopysSweepNeverTakesAFileAboutToBeRenamed)
+{
+    TempWorkingDir work;
+    WriteFileText("Savegame.dat", "old\r\n");
+    for (const bool pieces : {false, true}) {
+        SCOPED_TRACE(pieces ? "in pieces" : "whole");
+        sweptBeforeRename = -1;
+        SetBeforeRenameHook([](const std::string&) { sweptBeforeRename = RemoveStaleTemporaryFiles("Savegame.dat"); });
+        WriteResult result = WriteResult::Failed;
+        if (pieces) {
+            AtomicFileWriter writer;
+            ASSERT_EQ(writer.Open("Savegame.dat"), WriteResult::Written);
+            writer.Write("new ");
+            writer.Write("save\r\n");
+            result = writer.Commit();
+        } else {
+            result = WriteFileAtomically("Savegame.dat", "new save\r\n");
+        }
+        SetBeforeRenameHook(nullptr);
+        EXPECT_EQ(sweptBeforeRename, 0);
+        EXPECT_EQ(result, WriteResult::Written);
+        EXPECT_EQ(ReadFileText("Savegame.dat"), "new save\r\n");
+        EXPECT_EQ(FilesIn(work.Path()), 1u);
+        WriteFileText("Savegame.dat", "old\r\n");
+    }
+    // The writer's lock is let go after the rename: a file a killed writer
+    // left is still swept.
+    WriteFileText("Savegame.dat.abc123.talvoro-tmp", "left\r\n");
+    EXPECT_EQ(RemoveStaleTemporaryFiles("Savegame.dat"), 1);
+}

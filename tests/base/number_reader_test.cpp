@@ -1,3 +1,4 @@
+// Reading numbers and names per line: the rules and their errors.
 #include <gtest/gtest.h>
 
 #include <climits>

@@ -4,6 +4,7 @@ add_executable(talvoro_e2e_tests
   ${CMAKE_CURRENT_SOURCE_DIR}/e2e/english_game_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/e2e/full_game_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/e2e/game_script.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/e2e/practice_game_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/e2e/screens_script.cpp
   ${TALVORO_TEST_SUPPORT}/german_words.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/e2e/touch_pad_game_test.cpp

@@ -124,8 +124,8 @@ TEST(EnglishTextsTest, TheEnglishTableHoldsNoGermanWord)
     const auto german = AllTexts(GermanTexts), english = AllTexts(EnglishTexts);
     ASSERT_EQ(german.size(), english.size());
     for (size_t i = 0; i < english.size(); ++i) {
-        // The dialog and the score line are code page 437, the rest UTF-8.
-        const bool cp437 = i <= std::size(EnglishTexts.dialog);
+        // The screens' words are code page 437, the rest UTF-8.
+        const bool cp437 = i < CodePageTexts(EnglishTexts).size();
         EXPECT_EQ(cp437 ? GermanWordInCp437(english[i]) : GermanWordIn(english[i]), "") << english[i];
         EXPECT_FALSE(english[i].empty());
         if (german[i] != english[i] && german[i] != GermanTexts.yourScore) {

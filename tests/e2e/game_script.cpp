@@ -1,3 +1,4 @@
+// The input script of a player who follows the solver's solutions.
 #include "game_script.h"
 
 #include <cstdlib>

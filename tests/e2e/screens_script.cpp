@@ -1,3 +1,4 @@
+// The script of a game that visits every screen once.
 #include "screens_script.h"
 
 #include "game_script.h"

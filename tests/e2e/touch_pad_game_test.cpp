@@ -1,5 +1,6 @@
-// Level 1 played by taps on the board alone, and the whole way from the
-// start-up dialog through level 1 to the name in the table with a
+// Level 1 played by taps on the board alone (the title and the CGA table
+// passed by a key, or by a tap anywhere, as on a phone), and the whole way
+// from the start-up dialog through level 1 to the name in the table with a
 // controller's buttons alone: both end as keys the game reads.
 #include <gtest/gtest.h>
 
@@ -17,16 +18,20 @@ struct TapCase {
 
 class TapGameTest : public ::testing::TestWithParam<TapCase> {};
 
-TEST_P(TapGameTest, Level1ClearedByTapsAlone)
+// The title (and CGA's table after it) passed by a key or by a tap, then
+// level 1 by taps; the level's points in the table.
+void PlayLevel1ByTaps(const TapCase& kind, bool titleByTap)
 {
-    const TapCase& kind = GetParam();
     TempWorkingDir work(true);
     GameScript script(ScriptInput::Taps, kind.ega);
     script.Key(kind.screenKey);
     script.Key("2");
-    script.Key("x", 300);
-    if (!kind.ega)
-        script.Key("x", 300);   // CGA's high-score screen
+    for (int screen = kind.ega ? 1 : 2; screen > 0; --screen) {   // CGA's high-score screen as well
+        if (titleByTap)
+            script.Tap(3, 3, 300);
+        else
+            script.Key("x", 300);
+    }
     script.Pause(500);
     script.Tap(1, 1, 0);        // off the board's walk: nothing
     int16_t board[7][7] = {};
@@ -43,6 +48,10 @@ TEST_P(TapGameTest, Level1ClearedByTapsAlone)
     const std::string top = std::to_string(5 * moves) + "\r\n";
     EXPECT_EQ(ReadFileText("HISCORE.DAT").substr(0, top.size()), top);
 }
+
+TEST_P(TapGameTest, Level1ClearedByTapsAlone) { PlayLevel1ByTaps(GetParam(), false); }
+
+TEST_P(TapGameTest, ATapAnywhereStartsTheGameFromTheTitle) { PlayLevel1ByTaps(GetParam(), true); }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TapGameTest,
                          ::testing::Values(TapCase{"Ega", "2", true}, TapCase{"Cga", "1", false}),

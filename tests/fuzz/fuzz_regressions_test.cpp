@@ -16,7 +16,7 @@
 
 namespace {
 
-const char* const Targets[] = {"level_file", "saved_game", "high_scores", "picture", "script"};
+const char* const Targets[] = {"level_file", "level_folder", "saved_game", "high_scores", "picture", "script", "records"};
 
 std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& dir)
 {
@@ -103,6 +103,11 @@ TEST_F(FuzzInputTest, BrokenFilesGiveTheirRunTimeErrors)
     } cases[] = {
         {"level_file", "1\r\n2x\r\n", 106},
         {"level_file", "", 0},
+        {"level_folder", std::string("9\r\n\0" "1\r\n2x\r\n", 13), 106},
+        {"level_folder", std::string("9\r\n\0/", 5), 100},
+        {"level_folder", std::string("9\r\n\0@", 5), 2},
+        {"level_folder", std::string("\0", 1), 0},
+        {"level_folder", std::string(100, '\0'), NotASetCode},
         {"saved_game", "junk\r\n", 0},   // not loaded, the game goes on
         {"high_scores", "12a\r\n", 106},
         {"picture", std::string("\x06\0\0\0\0\x01\x02", 7), 100},  // block.ega too short

@@ -35,8 +35,10 @@ RANKS = [
     ("game/play", 26),
     ("game/puzzles", 27),
     ("game/title", 28),
+    ("game/stats", 29),
     ("shell", 30),
-    ("server", 30),
+    ("board_worker", 30),
+    ("server", 31),                # runs whole games as the shell does
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)

@@ -4,6 +4,7 @@
 #include "base/run_error.h"
 #include "game/screen/graph.h"
 #include "game/state/game_state.h"
+#include "platform/input/key_codes.h"
 #include "platform/platform.h"
 #include "platform/video/display.h"
 #include "png_read.h"
@@ -79,7 +80,7 @@ TEST(HeadlessTest, BlockingReadJumpsToTheNextKeyAndSplitsExtendedKeys)
     HeadlessPlatform platform("250 key up\n900 key code:132\n1000 close\n");
     EXPECT_EQ(ReadKey(), 0);
     EXPECT_TRUE(KeyPressed());   // the second code waits
-    EXPECT_EQ(ReadKey(), 72);
+    EXPECT_EQ(ReadKey(), KeyUp);
     EXPECT_FALSE(KeyPressed());
     EXPECT_EQ(ReadKey(), 132);
     EXPECT_EQ(platform.Trace(), (std::vector<std::string>{"250 key 0", "250 key 72", "900 key 132"}));

@@ -81,7 +81,7 @@ TEST(LanguageChoiceTest, TheHelpTextInEachLanguage)
     const std::string german = UsageText(Language::German), english = UsageText(Language::English);
     EXPECT_EQ(german.rfind("Aufruf: talvoro", 0), 0u);
     EXPECT_EQ(english.rfind("Usage: talvoro", 0), 0u);
-    for (const char* option : {"--lang", "--headless", "--input", "--trace", "--snapshots", "--clock", "--record",
+    for (const char* option : {"--lang", "--practice", "--headless", "--input", "--trace", "--snapshots", "--clock", "--record",
                                "--wav", "--scale", "--fullscreen", "--mute", "--version", "--help"}) {
         EXPECT_NE(german.find(option), std::string::npos) << option;
         EXPECT_NE(english.find(option), std::string::npos) << option;

@@ -1,5 +1,7 @@
+// The command line: options, their errors, and what the help text names.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "shell/options.h"
@@ -69,6 +71,18 @@ TEST(OptionsTest, HelpAndVersionWinOverTheRest)
     std::string error;
     EXPECT_EQ(Parse({"--mute", "--help"}, options, error), OptionsResult::Help);
     EXPECT_EQ(Parse({"--version"}, options, error), OptionsResult::Version);
+}
+
+// Every kind of line a script may hold is named in both help texts, each
+// pad button too.
+TEST(OptionsTest, TheHelpNamesEveryScriptLine)
+{
+    for (const Language language : {Language::German, Language::English}) {
+        const std::string usage = UsageText(language);
+        for (const char* line : {"T key K", "T mouse move DX DY", "T mouse press|release left|right", "T tap X Y",
+                                 "T pad ", "up down left right a b x start l r", "T snap NAME", "T close"})
+            EXPECT_NE(usage.find(line), std::string::npos) << line << " in\n" << usage;
+    }
 }
 
 }  // namespace

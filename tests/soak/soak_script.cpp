@@ -1,3 +1,4 @@
+// Random input scripts for the soak tests.
 #include "soak_script.h"
 
 #include <array>

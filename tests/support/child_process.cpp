@@ -1,3 +1,4 @@
+// Running a piece of a test in a child process.
 #include "child_process.h"
 
 #include <grp.h>

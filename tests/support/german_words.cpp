@@ -1,3 +1,4 @@
+// Reading the German words an English screen must not show.
 #include "german_words.h"
 
 #include <fstream>

@@ -1,3 +1,4 @@
+// A game in progress on the headless platform, for the play tests.
 #include "play_fixture.h"
 
 #include "game/mouse/mouse.h"

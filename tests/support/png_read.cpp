@@ -1,3 +1,4 @@
+// Reading PNG files back in the tests, through libpng.
 #include "png_read.h"
 
 #include <png.h>

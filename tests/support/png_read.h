@@ -1,3 +1,4 @@
+// Reading PNG files back in the tests.
 #pragma once
 
 #include <string>

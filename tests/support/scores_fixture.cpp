@@ -1,3 +1,4 @@
+// Helpers of the high-score, name-entry, end-screen and title tests.
 #include "scores_fixture.h"
 
 #include "game/screen/graph.h"

@@ -1,3 +1,4 @@
+// The headless platform inside the test process.
 #include "test_platform.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// A virtual game controller for the tests.
 #include "virtual_pad.h"
 
 #include <SDL.h>

@@ -19,7 +19,7 @@
 const fs = require('fs');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const { chosen, serve, launch } = require('./chromium');
+const { chosen, serve, launch, testHooks } = require('./chromium');
 const { readPng } = require('./png');
 
 const [nativeBinary, dataDir, pageDir, workDir] = process.argv.slice(2).map(p => path.resolve(p));
@@ -392,6 +392,48 @@ async function switchRedrawsEveryWord(page) {
   await expectPageLanguage(page, 'en', 'the switch back to English during a game');
 }
 
+// A set the address asks for that cannot be made: the page says what is
+// wrong in its language instead of loading for ever, no longer names or
+// shares the set, and offers the game's own levels and new puzzles; the
+// game's own levels then start.
+async function badSets(browser, url) {
+  const cases = [
+    ['&puzzles=Hello%20World&lang=en', 'Hello World', 'cannot be made'],
+    ['&puzzles=%C3%A4pfel&lang=de', 'äpfel', 'nicht machen lassen'],
+    ['&puzzles=' + 'abcdefghij'.repeat(4) + '&lang=en', 'abcdefghij'.repeat(4), 'cannot be made'],
+    ['&daily&date=2026-02-30&lang=de', '2026-02-30', 'nicht machen lassen'],
+    ['&date=garbage&lang=en', 'garbage', 'cannot be made'],
+  ];
+  for (const [query, asked, words] of cases) {
+    const context = await browser.createIncognitoBrowserContext();
+    const page = await testHooks(await context.newPage());   // also on the page the offer leads to
+    page.on('pageerror', error => { throw new Error('page error: ' + error.message); });
+    await page.setViewport({ width: 1280, height: 800 });
+    await page.goto(url + query);
+    await page.waitForSelector('#instead', { timeout: 10000 })
+      .catch(() => { throw new Error(query + ': still loading'); });
+    const shown = await page.evaluate(() => ({
+      text: document.querySelector('#loading p').textContent,
+      loadingShown: getComputedStyle(document.getElementById('loading')).display !== 'none',
+      barHidden: document.getElementById('progress').hidden,
+      setNamed: !!document.getElementById('set-name') || !!document.getElementById('share-link'),
+      title: document.title,
+      home: document.getElementById('shipped-set').getAttribute('href'),
+      offers: document.querySelectorAll('#instead a').length,
+    }));
+    if (!shown.text.includes(words) || !shown.text.includes(asked) || !shown.loadingShown || !shown.barHidden ||
+        shown.setNamed || shown.title.includes(asked) || /puzzles|date|daily/.test(shown.home) || shown.offers !== 3)
+      throw new Error(query + ': ' + JSON.stringify(shown));
+    await page.screenshot({ path: path.join(workDir, 'bad-set-' + cases.findIndex(c => c[0] === query) + '.png') });
+    if (query.includes('Hello')) {
+      await Promise.all([page.waitForNavigation(), page.click('#shipped-set')]);
+      await page.waitForFunction(() => Module.talvoro.testHooks && Module.talvoro.testHooks.presents > 0, { timeout: 10000 })
+        .catch(() => { throw new Error('the game\'s own levels offered do not start'); });
+    }
+    await context.close();
+  }
+}
+
 // A fresh page at desktop size, the dialog answered (EGA, then `input`: '2'
 // keys, '1' mouse) and a game started from the title.
 async function desktopGame(browser, url, input) {
@@ -548,13 +590,14 @@ async function burst(browser, url) {
   const browser = await launch(workDir);
   let failed = 0;
   for (const [name, test] of [['play, save, reload', playSaveReload], ['touch key pad', touch], ['mouse mode', mouse],
-                              ['a burst of keys', burst], ['puzzle set', puzzleSet], ['languages', languages]]) {
+                              ['a burst of keys', burst], ['puzzle set', puzzleSet], ['a bad set in the address', badSets],
+                              ['languages', languages]]) {
     if (!chosen(name)) continue;
     const started = Date.now();
     try {
       // The German game, whatever the browser's language, for the cases
       // that compare it with the native program's German screens.
-      await test(browser, test === languages || test === puzzleSet ? url : url + '&lang=de', native);
+      await test(browser, test === languages || test === puzzleSet || test === badSets ? url : url + '&lang=de', native);
       console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
     } catch (error) {
       failed++;

@@ -6,7 +6,8 @@
 // answering the dialog, moving and jumping, the game waiting while the
 // page is hidden or a controller is gone, the manifest and its icons, a
 // reload with the server stopped, and a new version used whole at the next
-// start. Writes the phone screenshots for the README.
+// start; in practice the pad's hint and undo keys. Writes the phone
+// screenshots for the README.
 //   node mobile_test.js NATIVE_BUILD_DIR PAGE_DIR WORK_DIR [DOCS_DIR]
 'use strict';
 const fs = require('fs');
@@ -107,13 +108,13 @@ async function differences(page, png) {
 
 // The native program after the same input, taps as script lines, in
 // German as the pages of these cases (?lang=de).
-function nativeShot(script) {
+function nativeShot(script, args = []) {
   const dir = path.join(workDir, 'native');
   fs.mkdirSync(dir, { recursive: true });
   fs.cpSync(path.join(buildDir, 'data'), dir, { recursive: true });
   fs.writeFileSync(path.join(dir, 'input.txt'), script);
   try {
-    execFileSync(path.join(buildDir, 'talvoro'), ['--headless', '--input', 'input.txt', '--snapshots', '.', '--lang', 'de'],
+    execFileSync(path.join(buildDir, 'talvoro'), ['--headless', '--input', 'input.txt', '--snapshots', '.', '--lang', 'de', ...args],
                  { cwd: dir, stdio: 'pipe' });
   } catch (error) { /* the script runs out: exit 3 */ }
   return readPng(fs.readFileSync(path.join(dir, 'shot.png')));
@@ -153,6 +154,33 @@ async function portraitTaps(context, url) {
     throw new Error(`after level 1 by taps ${differ} pixels differ from the native program's`);
   }
   return p.page;
+}
+
+// Practice on a phone (?practice): the page says so, the pad's hint key
+// moves the frame to a ball, Enter jumps and the pad's undo key takes the
+// jump back: the screen then as the native program's after the same keys.
+async function practiceKeys(context, url) {
+  const p = await phone(context, url, 390, 844);
+  const said = await p.page.evaluate(() => ({
+    title: document.title, pressed: document.getElementById('practice').getAttribute('aria-pressed') }));
+  if (!said.title.startsWith('Übung') || said.pressed !== 'true') throw new Error(`the page does not say practice: ${JSON.stringify(said)}`);
+  await p.key('2');
+  await p.key('2', 1200);
+  await p.key('Enter', 1500);
+  await expectFrame(p.page, [1, 1], 'practice at the start');
+  await p.key('h', 800);
+  const cells = await frameCells(p.page);
+  if (cells.length !== 1 || JSON.stringify(cells) === '[[1,1]]') throw new Error(`the hint left the frame at ${JSON.stringify(cells)}`);
+  await p.key('Enter', 1500);
+  await p.key('u', 1500);
+  const shot = nativeShot('100 key 2\n200 key 2\n1500 key enter\n3000 key h\n4000 key enter\n6000 key u\n8000 snap shot\n',
+                          ['--practice']);
+  const differ = await differences(p.page, shot);
+  if (differ !== 0) {
+    await p.page.screenshot({ path: path.join(workDir, 'failed-practice.png') });
+    throw new Error(`after a hint, its jump and the undo key ${differ} pixels differ from the native program's`);
+  }
+  await p.page.close();
 }
 
 async function landscape(context, url) {
@@ -200,6 +228,13 @@ async function controller(context, url) {
   await button(A, 1500);
   await button(Right, 500);
   await button(A, 1500);
+  // What the page may hand over that the game does not know is refused,
+  // and changes nothing on the screen.
+  const taken = await page.evaluate(() => [
+    Module._web_pad_button(10, 1), Module._web_pad_button(-1, 1), Module._web_tap(NaN, 0.5),
+    Module._web_tap(0.5, 1), Module._web_tap(-Infinity, 0.5), Module._web_mouse_button(2, 1),
+    Module._web_mouse_button(31, 1), Module._web_mouse_button(-1, 0)]);
+  if (taken.some(t => t !== 0)) throw new Error(`the game took input it does not know: ${taken}`);
   const shot = nativeShot('100 key 2\n200 key 2\n1500 key x\n3000 key right\n4000 key enter\n5500 snap shot\n');
   const differ = await differences(page, shot);
   if (differ !== 0) throw new Error(`after a controller's move and jump ${differ} pixels differ`);
@@ -353,6 +388,7 @@ async function offline(context, first) {
   const cases = [
     ['taps in portrait, level 1 by taps', c => portraitTaps(c, first.url + '?lang=de').then(p => p.close())],
     ['landscape', c => landscape(c, first.url)],
+    ['practice: the undo and hint keys of the pad', c => practiceKeys(c, first.url + '?lang=de&practice')],
     ['a controller', c => controller(c, first.url + '?lang=de')],
     ['hidden, and a controller gone: the game waits', c => waits(c, first.url + '?lang=de')],
     ['manifest and size', () => manifest(first.url)],

@@ -9,7 +9,11 @@
 #  - tries its kept files and downloads as a hostile player would
 #    (storage_test.js);
 #  - plays it on a phone, with a controller, hidden and offline
-#    (mobile_test.js).
+#    (mobile_test.js);
+#  - shares a result, shows the statistics and the archive, and moves the
+#    player's records (records_test.js).
+#  - sends a game of the day to talvoro-server's world table, and watches
+#    it played back (world_table_test.js).
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
 
 ensure_packages "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
@@ -19,20 +23,20 @@ if [ ! -d "$WEB_DIR/node_modules/puppeteer-core" ]; then
     (cd "$WEB_DIR" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 fi
 build_web
-cmake --build "$BUILD_DIR" --target talvoro talvoro-e2e-scripts talvoro-bench-puzzles -- -j"$(nproc)"
+cmake --build "$BUILD_DIR" --target talvoro talvoro-server talvoro-e2e-scripts talvoro-bench-puzzles -- -j"$(nproc)"
 
 WEB_BUILD="$WEB_BUILD_DIR"
 echo "== The Node build against the native program"
 node "$WEB_DIR/node_e2e.js" "$BUILD_DIR/talvoro" "$WEB_BUILD/talvoro-node.js" \
     "$BUILD_DIR/tests/talvoro-e2e-scripts" "$BUILD_DIR/data" "$WEB_BUILD/test-node"
 echo "== Puzzle sets: the Node build's boards are the native ones"
-for seed in 4711 sunday; do
+for seed in 4711 sunday 18446744073709551615; do
     cmp <("$BUILD_DIR/bench/talvoro-bench-puzzles" --boards "$seed") \
         <(node --no-experimental-fetch "$WEB_BUILD/talvoro-bench-puzzles.js" --boards "$seed") || { echo "FAIL puzzles $seed"; exit 1; }
 done
-echo "ok   the sets of 4711 and sunday agree"
+echo "ok   the sets of 4711, sunday and 2^64 - 1 agree"
 
-# The three page drivers each start a Chromium of their own and mostly wait
+# The four page drivers each start a Chromium of their own and mostly wait
 # on the game's own time, so they run side by side; their reports follow
 # one another. The burst of keys, which measures how soon each key is
 # acted on, runs alone after them.
@@ -46,6 +50,8 @@ node "$WEB_DIR/storage_test.js" "$WEB_BUILD/page" "$WEB_BUILD/test-storage" >"$l
 storage=$!
 node "$WEB_DIR/mobile_test.js" "$BUILD_DIR" "$WEB_BUILD/page" "$WEB_BUILD/test-mobile" >"$logs/mobile.log" 2>&1 &
 mobile=$!
+node "$WEB_DIR/records_test.js" "$WEB_BUILD/page" "$WEB_BUILD/test-records" >"$logs/records.log" 2>&1 &
+records=$!
 failed=0
 report() {
     local pid="$1" title="$2" log="$3"
@@ -56,6 +62,9 @@ report() {
 report "$browser" "The page in headless Chromium" "$logs/browser.log"
 report "$storage" "The page's kept files and downloads, tried hostile" "$logs/storage.log"
 report "$mobile" "The page on a phone, with a controller, offline" "$logs/mobile.log"
+report "$records" "The player's records on the page" "$logs/records.log"
+echo "== The world table: a game of the day sent, shown and watched"
+node "$WEB_DIR/world_table_test.js" "$BUILD_DIR" "$WEB_BUILD/page" "$WEB_BUILD/test-world" || failed=1
 echo "== The page's burst of keys, alone"
 TALVORO_CASE="$burst" browser_test "$WEB_BUILD/test-browser-burst" || failed=1
 exit "$failed"

@@ -1,3 +1,4 @@
+// Comparing what the X server shows with the fitted screen.
 #include "shown_check.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Reading back an SDL window's pixels from the X server.
 #include "x_capture.h"
 
 #include <SDL_syswm.h>

@@ -1,3 +1,4 @@
+// Candidate levels for the level tool.
 #include "generator.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Checking the shipped levels, and the table of level notes.
 #include "level_check.h"
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// The level tool's texts besides level files.
 #include "level_text.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Previews of the game's screens from a folder of picture files.
 #include "compose.h"
 
 #include <fstream>

@@ -1,3 +1,4 @@
+// Picture files to PNG and back.
 #include "convert.h"
 
 #include <cstdio>

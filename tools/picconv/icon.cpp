@@ -1,3 +1,4 @@
+// Menu icons in every size, from the one square icon.
 #include "icon.h"
 
 #include <vector>

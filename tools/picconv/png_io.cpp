@@ -1,3 +1,4 @@
+// The converter's PNG reading and writing, through libpng.
 #include "png_io.h"
 
 #include <png.h>

@@ -1,3 +1,4 @@
+// Measuring a speaker recording's edges and tones.
 #include "tone_scan.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Reading a 16-bit mono PCM WAV file.
 #include "wav_read.h"
 
 #include <algorithm>

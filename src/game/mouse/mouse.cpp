@@ -1,6 +1,8 @@
+// The mouse driver's motion and buttons turned into the game's commands.
 #include "game/mouse/mouse.h"
 
 #include "game/state/game_state.h"
+#include "platform/input/key_codes.h"
 #include "platform/platform.h"
 
 namespace {
@@ -48,19 +50,19 @@ void PollMouse()
     MouseRead();
     if (!mouseLatch) {
         if (gs.mouseX >= RightAt) {
-            MakeCommand('M');
+            MakeCommand(KeyRight);
             MouseRecentreX();
         }
         if (gs.mouseX <= LeftAt) {
-            MakeCommand('K');
+            MakeCommand(KeyLeft);
             MouseRecentreX();
         }
         if (gs.mouseY >= DownAt) {
-            MakeCommand('P');
+            MakeCommand(KeyDown);
             MouseRecentreY();
         }
         if (gs.mouseY <= UpAt) {
-            MakeCommand('H');
+            MakeCommand(KeyUp);
             MouseRecentreY();
         }
     }
@@ -71,7 +73,7 @@ void PollMouse()
         MakeCommand(1);
     }
     if (gs.mouseButtons == 2 && !mouseLatch) {
-        MakeCommand(13);
+        MakeCommand(KeyEnter);
         mouseLatch = true;
     }
 }

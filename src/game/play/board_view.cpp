@@ -1,3 +1,4 @@
+// Where the play screen waits, told to the platform for taps on the board.
 #include "game/play/board_view.h"
 
 #include "game/screen/play_screen.h"

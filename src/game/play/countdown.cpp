@@ -1,3 +1,4 @@
+// The countdown, ticked by the time of day's second.
 #include "game/play/countdown.h"
 
 #include "game/mouse/mouse.h"
@@ -34,7 +35,8 @@ void CountdownTick()
     GetTime(hour, minute, second, hundredths);
     if (second != gs.lastSecond) {
         gs.lastSecond = second;
-        DrawCountdown();
+        if (!gs.practice)   // practice's clock stands
+            DrawCountdown();
     }
     if (gs.mouseEnabled == 1)
         PollMouse();

@@ -1,9 +1,11 @@
+// The first half of a turn: one command, carried out.
 #include "game/play/cursor_input.h"
 
 #include "game/play/board_view.h"
 #include "game/play/commands.h"
 #include "game/play/countdown.h"
 #include "game/play/level.h"
+#include "game/play/practice.h"
 #include "game/play/saved_game.h"
 #include "game/screen/play_screen.h"
 #include "game/sound/notes.h"
@@ -32,13 +34,13 @@ void MoveCursor(uint8_t direction)
 {
     gs.prevCursorCol = gs.cursorCol;
     gs.prevCursorRow = gs.cursorRow;
-    if (direction == 'H' && gs.cursorRow > 1)
+    if (direction == KeyUp && gs.cursorRow > 1)
         --gs.cursorRow;
-    if (direction == 'P' && gs.cursorRow < 6)
+    if (direction == KeyDown && gs.cursorRow < 6)
         ++gs.cursorRow;
-    if (direction == 'M' && gs.cursorCol < 6)
+    if (direction == KeyRight && gs.cursorCol < 6)
         ++gs.cursorCol;
-    if (direction == 'K' && gs.cursorCol > 1)
+    if (direction == KeyLeft && gs.cursorCol > 1)
         --gs.cursorCol;
 }
 
@@ -75,16 +77,20 @@ void CursorInput()
         DrawCursorFrame();
         gs.command = NoCommand;
     }
-    if (Given('s'))
+    if (Given('s') && !gs.practice)
         SaveGame();
-    if (Given('l'))
+    if (Given('l') && !gs.practice)
         LoadGame();
-    if (Given('n') && !gs.levelRestarted) {
+    if (Given('n') && (!gs.levelRestarted || gs.practice)) {
         gs.levelRestarted = 1;
         gs.command = 'n';
         EnterLevel();
         DrawPlayScreen();
+        if (gs.practice)
+            DrawPracticePanel();
     }
+    if (gs.practice)
+        PracticeCommand();
     gs.command = NoCommand;
     gs.extendedKey = 0;
     gs.mouseEvent = 0;

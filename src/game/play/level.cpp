@@ -1,7 +1,9 @@
+// Entering a level, and whether its board is cleared.
 #include "game/play/level.h"
 
 #include "game/play/level_file.h"
 #include "game/play/move_rules.h"
+#include "game/play/practice.h"
 #include "game/screen/number_text.h"
 #include "game/screen/play_screen.h"
 #include "game/sound/notes.h"
@@ -25,6 +27,10 @@ void EnterLevel()
     }
     NumberText(gs.level);
     ReadLevelFile(gs.level);
+    if (gs.practice) {
+        PracticeLevelEntered(gs.command == 'n');
+        return;   // no clock, no bonus
+    }
     if (!gs.levelRestarted)
         gs.timeLeft = static_cast<int16_t>(gs.timeLeft + LevelBonusSeconds);
 }
@@ -33,7 +39,11 @@ void CheckLevelSolved()
 {
     if (BallLeft(gs.board))
         return;
+    if (gs.practice)
+        PracticeLevelSolved();
     EnterLevel();
     if (!gs.gameWon)
         DrawPlayScreen();
+    if (gs.practice)
+        DrawPracticePanel();
 }

@@ -1,3 +1,4 @@
+// Reading the level files Level.1 .. Level.19.
 #include "game/play/level_file.h"
 
 #include <utility>
@@ -19,7 +20,7 @@ void ReadLevelFile(int level)
     ReadBoardFile(levelSet.levelsDir.empty() ? name : levelSet.levelsDir + "/" + name, gs.board);
 }
 
-void ReadBoardFile(const std::string& path, int16_t board[7][7])
+void ReadBoardFile(const std::string& path, int16_t board[7][7], std::vector<uint8_t>* kept)
 {
     const std::optional<std::string> found = FindDataFile(path);
     if (!found) RunError(ErrFileNotFound, path, Say(Msg::LevelFileMissing));
@@ -27,6 +28,8 @@ void ReadBoardFile(const std::string& path, int16_t board[7][7])
     const FileRead read = ReadDataFile(*found, bytes);
     if (read == FileRead::Missing) RunError(ErrFileNotFound, *found, Say(Msg::LevelFileMissing));
     if (read != FileRead::Read) RunError(ErrReadPastEnd, *found, Say(Msg::LevelFileBad, FileReadText(read)));
+    if (kept)
+        *kept = bytes;
     TextReader reader = OpenText(std::move(bytes), *found);
     ReadBoardRows(reader, board);
 }

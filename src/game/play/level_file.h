@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/number_reader.h"
 
@@ -12,8 +13,9 @@
 // A missing file is run-time error 2, a bad number error 106.
 void ReadLevelFile(int level);
 
-// Reads the level file `path` into `board` (the level tool uses this).
-void ReadBoardFile(const std::string& path, int16_t board[7][7]);
+// Reads the level file `path` into `board` (the level tool uses this), with
+// the errors of ReadLevelFile; `kept`, when given, gets the file's bytes.
+void ReadBoardFile(const std::string& path, int16_t board[7][7], std::vector<uint8_t>* kept = nullptr);
 
 // Reads 36 cells row by row from `reader`, each the low 16 bits of its
 // number; cells past the end of the text are empty.

@@ -1,3 +1,4 @@
+// The move rule: which cells a ball may jump to.
 #include "game/play/move_rules.h"
 
 #include "game/state/game_state.h"

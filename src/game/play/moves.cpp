@@ -1,3 +1,4 @@
+// The move rule on the running game: dead ends and the cursor ball's targets.
 #include "game/play/moves.h"
 
 #include "game/play/move_rules.h"
@@ -8,7 +9,7 @@ void CountMoves()
 {
     if (CountOpenMoves(gs.board) != 0)
         return;
-    if (gs.levelRestarted)
+    if (gs.levelRestarted && !gs.practice)
         gs.gameOver = 1;   // the second chance is used up
     else if (!gs.stuckWarned)
         DeadEndBeeps();

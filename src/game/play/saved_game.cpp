@@ -1,3 +1,4 @@
+// Savegame.dat: written and read back.
 #include "game/play/saved_game.h"
 
 #include <chrono>
@@ -38,7 +39,9 @@ struct SavedGame {
 void AddLine(std::string& text, int32_t value) { text += DecimalText(value) + "\r\n"; }
 
 // A file that play could not have written is not loaded: it would end the
-// program or leave a game that can never end.
+// program or leave a game that can never end. A cell holds whatever a level
+// file's cell can (a 16-bit number), so every board played can be saved
+// and loaded again.
 bool Plausible(const SavedGame& saved)
 {
     if (saved.levelRestarted != 0 && saved.levelRestarted != 1)
@@ -49,7 +52,7 @@ bool Plausible(const SavedGame& saved)
         return false;
     for (int col = 1; col <= 6; ++col)
         for (int row = 1; row <= 6; ++row)
-            if (saved.board[col][row] < 0 || saved.board[col][row] > 9)
+            if (saved.board[col][row] < INT16_MIN || saved.board[col][row] > INT16_MAX)
                 return false;
     return true;
 }

@@ -1,8 +1,13 @@
+// The second half of a turn: a target picked and jumped to.
 #include "game/play/target_selection.h"
+
+#include <algorithm>
 
 #include "game/play/board_view.h"
 #include "game/play/commands.h"
 #include "game/play/countdown.h"
+#include "game/play/practice.h"
+#include "game/play/undo_history.h"
 #include "game/screen/graph.h"
 #include "game/screen/number_text.h"
 #include "game/screen/pictures.h"
@@ -52,7 +57,7 @@ bool OfferTarget(int k)
         if (!button)
             gs.command = NoCommand;
     }
-    if (gs.command == 's' || gs.command == 'l' || gs.command == 'n')
+    if (gs.command == 's' || gs.command == 'l' || gs.command == 'n' || (gs.practice && IsPracticeKey(gs.command)))
         gs.extendedKey = gs.command;
     SetColor(0);
     DrawCellFrame(col, row);
@@ -66,8 +71,12 @@ bool SelectionEnds()
     return gs.command == KeyEnter || IsHandedOver(gs.extendedKey) || gs.command == KeyEsc;
 }
 
-void Move(int k)
+}  // namespace
+
+void MakeJump(int k)
 {
+    if (gs.practice)
+        NoteJumpForUndo();
     const int tc = gs.targetCol[k];
     const int tr = gs.targetRow[k];
     const int cc = gs.cursorCol;
@@ -95,15 +104,17 @@ void Move(int k)
     else
         Bar(x, y, x + 35, y + 33);
     DrawCursorFrame();
+    if (gs.practice) {
+        PracticeBoardChanged();
+        DrawPracticePanel();
+    }
 }
-
-}  // namespace
 
 void SelectTargetAndMove()
 {
     if (gs.gameOver || NoTargets())
         return;
-    int k = 0;
+    int k = gs.practice ? std::max(TakeHintSlot() - 1, 0) : 0;   // a hint's target is offered first
     gs.command = KeySpace;
     do {
         // EGA steps on with space (or the right button) only; CGA with
@@ -118,5 +129,5 @@ void SelectTargetAndMove()
     DrawCursorFrame();
     if (IsHandedOver(gs.extendedKey) || gs.command == KeyEsc)
         return;
-    Move(k);
+    MakeJump(k);
 }

@@ -3,3 +3,7 @@
 #pragma once
 
 void SelectTargetAndMove();
+
+// The ball under the cursor jumps to target slot k: board, points and
+// screen; in practice the state before it is kept for a take-back.
+void MakeJump(int k);

@@ -1,3 +1,4 @@
+// Candidate boards built backwards from a cleared board.
 #include "game/puzzles/candidate.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// A set of 19 new levels made from a seed.
 #include "game/puzzles/puzzle_set.h"
 
 #include <bit>
@@ -52,10 +53,22 @@ struct Trial {
     int32_t miss = INT32_MAX;
 };
 
-int32_t MissOf(const Trial& t, uint64_t target)
+// The solver's states all boards of a level may take together (about
+// 0.6 s of a core natively): a board whose search would go beyond counts
+// as one that cannot be cleared, and the best board found so far is taken.
+// Every level of the sets shared before this bound needed fewer (the
+// largest of the committed ones 4.3 million), so they keep their boards.
+constexpr size_t MaxLevelStates = 6'000'000;
+
+int32_t MissOf(const Trial& t, uint64_t target, PuzzleWork& work)
 {
     if (IsShippedBoard(t.cells)) return INT32_MAX;
-    return ShareMiss(RandomShareOf(t.cells), target);
+    const BoundedShare share = RandomShareWithin(t.cells, MaxLevelStates - work.states);
+    work.states += share.states;
+    work.largestBoard = share.states > work.largestBoard ? share.states : work.largestBoard;
+    work.trials++;
+    if (!share.complete) return INT32_MAX;
+    return ShareMiss(share.fixedShare, target);
 }
 
 }  // namespace
@@ -117,25 +130,31 @@ uint64_t DailySeed(std::string_view date)
 // the random-play share nearer the level's target (now and then a slightly
 // worse one, to leave a local best). Only boards the solver clears count.
 // A climb that ends far from the target is tried again from a new board.
-void MakePuzzleLevel(uint64_t seed, int level, int16_t board[7][7])
+void MakePuzzleLevel(uint64_t seed, int level, int16_t board[7][7], PuzzleWork* work)
 {
+    PuzzleWork counted;
+    PuzzleWork& used = work ? *work : counted;
+    used = PuzzleWork{};
+    const auto spent = [&used] { return used.states >= MaxLevelStates; };
     const PuzzlePlan plan = Plans[level - 1];
     const uint64_t target = ShareOne / 10000 * static_cast<uint64_t>(plan.targetShare);
     SplitMix64 rng{MixBits(seed) ^ MixBits(static_cast<uint64_t>(level))};
     const RandomSource next = [&rng] { return rng(); };
     const CandidateShape shape{plan.balls, plan.empties, false};
     Trial best;
-    for (int climb = 0; climb < MaxClimbs && best.miss > FarMiss; climb++) {
+    Trial first;   // solvable as built: the board when none was measured in full
+    for (int climb = 0; climb < MaxClimbs && best.miss > FarMiss && !spent(); climb++) {
         Trial current;
         while (!FirstCandidate(current.cells, shape, PuzzleRowDistances, next)) {
         }
-        current.miss = MissOf(current, target);
+        current.miss = MissOf(current, target, used);
+        if (climb == 0) first = current;
         if (current.miss < best.miss) best = current;
-        for (int trials = 0; trials < MaxTrials && best.miss > GoodMiss;) {
+        for (int trials = 0; trials < MaxTrials && best.miss > GoodMiss && !spent();) {
             Trial trial = current;
             if (!SwapCells(trial.cells, PuzzleRowDistances, next)) continue;
             trials++;
-            trial.miss = MissOf(trial, target);
+            trial.miss = MissOf(trial, target, used);
             if (trial.miss == INT32_MAX) continue;
             const bool nearlyAsGood = trial.miss - current.miss <= GoodMiss && next() % 8 == 0;
             if (trial.miss > current.miss && !nearlyAsGood) continue;
@@ -143,7 +162,8 @@ void MakePuzzleLevel(uint64_t seed, int level, int16_t board[7][7])
             if (current.miss < best.miss) best = current;
         }
     }
+    const Trial& chosen = best.miss == INT32_MAX ? first : best;
     for (int col = 1; col <= 6; col++) {
-        for (int row = 1; row <= 6; row++) board[col][row] = best.cells[col][row];
+        for (int row = 1; row <= 6; row++) board[col][row] = chosen.cells[col][row];
     }
 }

@@ -4,6 +4,7 @@
 // seed gives the same boards in every build.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -32,7 +33,14 @@ uint64_t DailySeed(std::string_view date);
 
 // Level `level` (1..19) of the set of `seed`, independent of the others:
 // it can be made when it is needed.
-void MakePuzzleLevel(uint64_t seed, int level, int16_t board[7][7]);
+// Its work is bounded by a count of the solver's states, never by a clock,
+// so that it comes out alike everywhere; `work`, if given, gets the count.
+struct PuzzleWork {
+    size_t states = 0;         // solver states visited for the level
+    size_t largestBoard = 0;   // the most for one board
+    int trials = 0;            // boards measured
+};
+void MakePuzzleLevel(uint64_t seed, int level, int16_t board[7][7], PuzzleWork* work = nullptr);
 
 // The distance of a ball in each row (levels/row_distances.txt).
 extern const int PuzzleRowDistances[7];

@@ -1,3 +1,4 @@
+// The shipped boards, so that a made board is never one of them.
 #include "game/puzzles/shipped_boards.h"
 
 #include "game/state/game_state.h"

@@ -39,5 +39,14 @@ Analysis AnalyseBoard(const int16_t board[7][7]);
 // AnalyseBoard's fixedShare alone, the quicker for all it leaves out.
 uint64_t RandomShareOf(const int16_t board[7][7]);
 
+// The same within a count of work: the search stops once it has
+// `maxStates` states and is then not complete. `states`: those it visited.
+struct BoundedShare {
+    uint64_t fixedShare = 0;
+    bool complete = true;
+    size_t states = 0;
+};
+BoundedShare RandomShareWithin(const int16_t board[7][7], size_t maxStates);
+
 // "column 3, row 4: up to column 3, row 1"
 std::string MoveText(const Move& move);

@@ -1,6 +1,8 @@
+// HISCORE.DAT: the table's ten places read and written.
 #include "game/scores/high_score_file.h"
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,10 +20,7 @@ namespace {
 
 std::chrono::milliseconds lockPatience = DefaultHighScoreLockPatience;
 
-struct Table {
-    int32_t score[HighScoreCount + 1] = {};
-    std::string name[HighScoreCount + 1];
-};
+using Table = ScoreTable;
 
 Table DefaultTable()
 {
@@ -153,11 +152,21 @@ int MergePlace(Table& table, int32_t points, const std::string& name)
 
 }  // namespace
 
+ScoreTable DefaultScoreTable() { return DefaultTable(); }
+
+std::optional<ScoreTable> ReadScoreTable(const std::string& path) { return TableNow(path); }
+
+std::string ScoreTableText(const ScoreTable& table) { return TableText(table); }
+
 bool HoldsEarnedPlace(const std::string& path)
 {
     const std::optional<Table> table = TableNow(path);
+    if (!table) {
+        std::error_code ec;   // a table that cannot be read may hold anything
+        return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+    }
     const Table start = DefaultTable();
-    for (int k = 1; table && k <= HighScoreCount; ++k) {
+    for (int k = 1; k <= HighScoreCount; ++k) {
         if (table->score[k] != start.score[k] || table->name[k] != start.name[k])
             return true;
     }

@@ -3,9 +3,28 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <optional>
 #include <string>
 
+#include "game/state/game_state.h"
+
 constexpr const char* HighScoreFileName = "HISCORE.DAT";
+
+// A table as the file holds it: places 1..10 (index 0 unused).
+struct ScoreTable {
+    int32_t score[HighScoreCount + 1] = {};
+    std::string name[HighScoreCount + 1];
+    bool operator==(const ScoreTable&) const = default;
+};
+
+// The table of a fresh game: 5 x place, "Talvoro".
+ScoreTable DefaultScoreTable();
+// The table the file at `path` holds; nullopt when there is none or it
+// cannot be read as a table.
+std::optional<ScoreTable> ReadScoreTable(const std::string& path);
+// The file's text of a table.
+std::string ScoreTableText(const ScoreTable& table);
 
 // Fills gs.hiScore and gs.hiName from the file, or with the default table
 // (5 x place, "Talvoro") when it is missing, may not be opened or is no
@@ -15,7 +34,8 @@ constexpr const char* HighScoreFileName = "HISCORE.DAT";
 void ReadHighScores();
 
 // Whether the table file at `path` holds a place a player earned (anything
-// but the default table). False when there is no table to read.
+// but the default table). False when there is no file; true for one that
+// cannot be read as a table, as it may hold anything.
 bool HoldsEarnedPlace(const std::string& path);
 
 // How long writing the table waits for another copy to let go of the lock

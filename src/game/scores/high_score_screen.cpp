@@ -1,3 +1,4 @@
+// The high-score screen: drawing the table and placing a new score.
 #include "game/scores/high_score_screen.h"
 
 #include "base/run_error.h"
@@ -53,7 +54,7 @@ void DrawTable(const TableLayout& t)
     }
     // Only a game ended by the player (or a dead end after a restart) whose
     // score fell below the whole table gets its points shown.
-    if (gs.gameOver == 1 && static_cast<int32_t>(gs.score) < gs.hiScore[HighScoreCount]) {
+    if (gs.gameOver == 1 && !gs.practice && static_cast<int32_t>(gs.score) < gs.hiScore[HighScoreCount]) {
         PointsToText(gs.score);
         SetColor(t.yourColour);
         OutTextXY(t.at.nameX, t.yourY, std::string(Words().yourScore) + gs.numberText);
@@ -62,6 +63,7 @@ void DrawTable(const TableLayout& t)
 
 void WaitForKey()
 {
+    AnyKeyWanted();
     while (!KeyPressed()) {
     }
     gs.lastKey = ReadKey();
@@ -99,14 +101,15 @@ void HighScoreAfterGame()
         ClearDevice();
         DrawHighScoreBackground();
     }
-    PlaceScore();
+    if (!gs.practice)   // practice is not ranked: the table is only shown
+        PlaceScore();
     if (ega) {
         DrawHighScoresEga();
         SetVisualPage(hidden);
     } else {
         DrawHighScoresCga();
     }
-    if (gs.newRank == HighScoreCount) {
+    if (gs.practice || gs.newRank == HighScoreCount) {
         WaitForKey();
         return;
     }

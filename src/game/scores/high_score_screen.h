@@ -11,5 +11,6 @@ void DrawHighScoresEga();
 void DrawHighScoresCga();
 
 // After a game: place the score, show the table, then let the player name
-// a new entry and write the file, or wait for a key.
+// a new entry and write the file, or wait for a key. Practice only shows
+// the table and waits for a key.
 void HighScoreAfterGame();

@@ -1,3 +1,4 @@
+// Typing a new high score's name into its line.
 #include "game/scores/name_entry.h"
 
 #include <algorithm>

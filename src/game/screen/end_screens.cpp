@@ -1,3 +1,4 @@
+// The pictures and sounds that close a game, lost or won.
 #include "game/screen/end_screens.h"
 
 #include "game/screen/graph.h"
@@ -37,6 +38,7 @@ void GameWonScreen()
 {
     gs.command = NoCommand;
     DrawEndPicture(gameWonPic);
+    AnyKeyWanted();
     FanfareSound();
     while (!KeyPressed()) {
     }

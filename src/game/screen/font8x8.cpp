@@ -1,3 +1,4 @@
+// Drawing text in the 8 x 8 bitmap font.
 #include "game/screen/font8x8.h"
 
 #include "platform/video/glyph_art.h"

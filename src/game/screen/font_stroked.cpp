@@ -1,3 +1,4 @@
+// The stroked font's glyphs and their drawing.
 #include "game/screen/font_stroked.h"
 
 #include <array>

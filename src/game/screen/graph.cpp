@@ -1,3 +1,4 @@
+// The graphics layer's drawing into the display's pages.
 #include "game/screen/graph.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@ struct GraphState {
 };
 
 GraphState graph;
+bool pixelsSkipped = false;   // kept when the graph opens anew
 
 bool InGraphics() { return TheDisplay().mode != ScreenMode::Text; }
 
@@ -51,7 +53,7 @@ void FillRect(int x1, int y1, int x2, int y2, int colour)
     y1 = std::max(y1, 0);
     x2 = std::min(x2, d.width - 1);
     y2 = std::min(y2, d.height - 1);
-    if (x1 > x2 || y1 > y2)
+    if (x1 > x2 || y1 > y2 || pixelsSkipped)
         return;
     uint8_t* pixels = ActivePixels();
     const uint8_t c = static_cast<uint8_t>(colour & MaxColour());
@@ -97,6 +99,8 @@ void DrawStrokedGlyph(int x, int y, uint8_t code, int size, uint8_t colour)
 }
 
 }  // namespace
+
+void SkipPixels(bool skipped) { pixelsSkipped = skipped; }
 
 void OpenGraph(int16_t driver, int16_t /*mode*/)
 {
@@ -161,7 +165,7 @@ void PutImage(int x, int y, const uint8_t* block, size_t size)
     const size_t rowBytes = static_cast<size_t>(ImageRowBytes(width, factor));
     // Only whole rows that the block really holds are drawn.
     const size_t rowsHeld = (size - ImageHeaderBytes) / rowBytes;
-    const int rows = static_cast<int>(std::min<size_t>(rowsHeld, static_cast<size_t>(height)));
+    const int rows = pixelsSkipped ? 0 : static_cast<int>(std::min<size_t>(rowsHeld, static_cast<size_t>(height)));
     uint8_t* pixels = ActivePixels();
     for (int row = 0; row < rows; ++row) {
         const int sy = y + row;

@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <string_view>
 
+// A replay that only wants the game's result writes no pixel: pictures,
+// bars and letters are skipped, every other effect (pages, the screen's
+// changes) stays. The game never reads pixels back.
+void SkipPixels(bool skipped);
 void OpenGraph(int16_t driver, int16_t mode);  // DriverCga or DriverEga; page 0 active and shown
 void CloseGraph();                             // back to the text screen
 void ClearDevice();                            // active page to colour 0
@@ -31,6 +35,6 @@ void SetTextStyle(int font, int direction, int size);
 void OutTextXY(int x, int y, std::string_view text);
 
 // Text style in force: font 0 (8 x 8 bitmap, sizes 1..10) or font 1
-// (stroked, sizes 0..10, where 0 draws like 1).
+// (stroked, sizes 0..10, where 0 draws like 1). Only the tests read it back.
 int TextFont();
 int TextSize();

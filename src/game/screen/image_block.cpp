@@ -1,3 +1,4 @@
+// Image blocks encoded from pixels and decoded back.
 #include "game/screen/image_block.h"
 
 uint8_t ImageRowPixel(const uint8_t* row, int width, int x, int factor)

@@ -1,3 +1,4 @@
+// Numbers as the screens show them, padded to five characters.
 #include "game/screen/number_text.h"
 
 #include "game/state/game_state.h"

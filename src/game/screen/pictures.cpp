@@ -1,3 +1,4 @@
+// Loading the game's pictures once, for the chosen screen kind.
 #include "game/screen/pictures.h"
 
 #include <cstdio>

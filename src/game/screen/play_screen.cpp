@@ -1,3 +1,4 @@
+// Drawing the play screen: panels, board, numbers and the cursor frame.
 #include "game/screen/play_screen.h"
 
 #include "game/screen/graph.h"

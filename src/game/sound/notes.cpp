@@ -1,3 +1,4 @@
+// The notes, the tune digits and the five sound effects.
 #include "game/sound/notes.h"
 
 #include "game/state/game_state.h"

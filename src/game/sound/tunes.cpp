@@ -1,3 +1,4 @@
+// The three title tunes, stopped by a waiting key.
 #include "game/sound/tunes.h"
 
 #include "game/sound/notes.h"

@@ -1,3 +1,4 @@
+// The one game state every part of the game shares.
 #include "game/state/game_state.h"
 
 GameState gs;

@@ -53,6 +53,9 @@ struct GameState {
     uint16_t lastSecond = 0;
     uint8_t visiblePage = 0;
     Language language = Language::German;   // chosen at start, never traced
+    uint8_t practice = 0;          // practice: no clock, no table, undo and hints; chosen at start
+
+    bool operator==(const GameState&) const = default;
 };
 
 // Screen kinds as the start-up dialog sets graphDriver.

@@ -1,3 +1,4 @@
+// The set of levels played: its files, table and saved game.
 #include "game/state/level_set.h"
 
 LevelSet levelSet;

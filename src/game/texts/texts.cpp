@@ -1,3 +1,4 @@
+// The table of words of the language being played.
 #include "game/texts/texts.h"
 
 #include <iterator>
@@ -36,13 +37,28 @@ std::string LanguageCodes()
     return codes;
 }
 
-std::vector<std::string_view> AllTexts(const Texts& texts)
+std::vector<std::string_view> CodePageTexts(const Texts& texts)
 {
     std::vector<std::string_view> all(std::begin(texts.dialog), std::end(texts.dialog));
     all.push_back(texts.yourScore);
+    all.insert(all.end(), std::begin(texts.practiceKeys), std::end(texts.practiceKeys));
+    all.insert(all.end(), std::begin(texts.deadEnd), std::end(texts.deadEnd));
+    all.push_back(texts.solved);
+    all.insert(all.end(), std::begin(texts.withoutHelp), std::end(texts.withoutHelp));
+    all.push_back(texts.hints);
+    all.push_back(texts.undos);
+    return all;
+}
+
+std::vector<std::string_view> AllTexts(const Texts& texts)
+{
+    std::vector<std::string_view> all = CodePageTexts(texts);
     all.push_back(texts.usage);
     all.push_back(texts.setUsage);
     for (const MessageLine& line : texts.messages)
         all.push_back(line.text);
+    all.push_back(texts.report.setRemoved);
+    all.push_back(texts.report.noSetFolder);
+    all.push_back(texts.report.levelsEmpty);
     return all;
 }

@@ -1,6 +1,7 @@
-// German, the game's own words. The text screen's lines are in code page
-// 437 ("\x84" is the a with two dots); the lines on standard error and in
-// the window's title are UTF-8.
+// German, the game's own words. "\x84" is the a with two dots of code
+// page 437, the text screen's character set (and the graphics font's:
+// "\x81" is u with two dots, "\x94" o with two dots); the lines on
+// standard error and in the window's title are UTF-8.
 #include "game/texts/texts.h"
 
 namespace {
@@ -69,10 +70,23 @@ constexpr MessageLine GermanMessages[] = {
     {Msg::ScriptMouseMove, "mouse move braucht zwei ganze Zahlen"},
     {Msg::ScriptMouseButtons, "die Maustasten heißen left und right"},
     {Msg::ScriptTap, "tap braucht zwei Tausendstel des Bildschirms, 0 bis 999"},
-    {Msg::ScriptPad, "die Knöpfe von pad heißen up, down, left, right, a, b, x, start, l und r"},
+    {Msg::ScriptPad, "die Knöpfe von pad heißen up, down, left, right, a, b, x, y, start, back, l und r"},
     {Msg::ScriptSnapName, "der Name einer Aufnahme besteht aus Buchstaben, Ziffern, '-', '_' und '.'"},
     {Msg::ScriptUnknownEvent, "unbekanntes Ereignis"},
     {Msg::ScriptEnded, "das Eingabeskript ist zu Ende"},
+    {Msg::ScriptHeaderLate, "{0} steht vor dem ersten Ereignis"},
+    {Msg::ScriptHeaderTwice, "eine zweite {0}-Zeile"},
+    {Msg::ScriptVersionWord, "version braucht genau ein Wort"},
+    {Msg::ScriptSetWords, "set braucht eine Art und höchstens einen Wert"},
+    {Msg::ScriptPass, "pass braucht seine Länge in ms, 1 bis {0}"},
+    {Msg::RecordingNoVersion, "die Aufzeichnung nennt keine Version"},
+    {Msg::RecordingVersion, "die Aufzeichnung stammt von Version {0}, dies ist {1}"},
+    {Msg::RecordingNoSet, "die Aufzeichnung nennt keine Sammlung"},
+    {Msg::RecordingUnknownSet, "die Aufzeichnung nennt eine unbekannte Sammlung „{0}“"},
+    {Msg::RecordingOtherSet, "die Aufzeichnung gehört zur Sammlung {0}, nicht zu {1}"},
+    {Msg::RecordingSetChosen, "die Aufzeichnung gehört zur Sammlung {0}, die Befehlszeile wählte {1}"},
+    {Msg::RecordingFolderSet, "die Aufzeichnung gehört zu den Leveln eines Ordners ({0}): ihn mit --levels ORDNER angeben"},
+    {Msg::DailyNeedsDay, "--daily: ein Lauf ohne Fenster nimmt seinen Tag aus --date oder aus seiner Aufzeichnung"},
     {Msg::NeedsValue, "{0} braucht einen Wert"},
     {Msg::LangTakes, "--lang nimmt {0}"},
     {Msg::ClockTakes, "--clock nimmt HH:MM:SS"},
@@ -85,9 +99,12 @@ constexpr MessageLine GermanMessages[] = {
     {Msg::PuzzlesTakes, "--puzzles nimmt eine Zahl von 0 bis 18446744073709551615 oder ein Wort aus bis zu 32 Buchstaben und Ziffern, nicht \"{0}\""},
     {Msg::DateTakes, "--date nimmt einen Tag als JJJJ-MM-TT, nicht \"{0}\""},
     {Msg::OneSet, "--levels, --puzzles und --daily wählen je eine Sammlung: nur eine davon angeben"},
+    {Msg::RecordsOneCommand, "--stats, --export und --import: nur einen davon angeben"},
+    {Msg::NeedsFile, "{0} braucht eine Datei"},
     {Msg::SetLevelsOf, "Level aus {0}"},
     {Msg::SetPuzzleOf, "Rätsel vom {0}"},
     {Msg::SetPuzzles, "Rätsel {0}"},
+    {Msg::SetPractice, "Übung"},
     {Msg::TitleMouseCaptured, " – Strg+F10 gibt die Maus frei"},
     {Msg::TitleSaved, "gesichert: {0}"},
     {Msg::TitleNotSaved, "das Bildschirmfoto ließ sich nicht sichern"},
@@ -112,12 +129,14 @@ const Texts GermanTexts = {
     "Ohne Optionen startet das Spiel in einem Fenster.\n"
     "\n"
     "  --lang de|en        Sprache (sonst gilt die Spracheinstellung des Systems)\n"
+    "  --practice          Übung: ohne Uhr und Bestenliste; u nimmt einen Sprung zurück,\n"
+    "                      r macht ihn wieder, h zeigt einen Sprung, der zum Ziel führt\n"
     "  --headless          ohne Fenster und Ton, mit virtueller Uhr (braucht --input)\n"
     "  --input DATEI       ein Skript mit zeitlich festgelegten Eingaben abspielen\n"
     "  --trace DATEI       eine Zeile je Ereignis schreiben (Töne, Tasten, Seiten, Modi, Ende)\n"
     "  --snapshots ORDNER  wohin die snap-Zeilen des Skripts PNG-Dateien schreiben (sonst .)\n"
     "  --clock HH:MM:SS    Uhrzeit, mit der die virtuelle Uhr beginnt (sonst 12:00:00)\n"
-    "  --record DATEI      die Eingaben des Spielers als Skript für --input aufzeichnen\n"
+    "  --record DATEI      das Spiel als Skript für --input genau aufzeichnen\n"
     "  --wav DATEI         was der Lautsprecher spielt, als 16-Bit-Mono-WAV schreiben\n"
     "  --scale N           Fenstergröße, N mal 640 x 480\n"
     "  --fullscreen        im Vollbild starten (Alt+Enter schaltet um)\n"
@@ -126,12 +145,24 @@ const Texts GermanTexts = {
     "  --help              diesen Text ausgeben\n"
     "\n"
     "Skriptzeilen: \"T key K\", \"T mouse move DX DY\", \"T mouse press|release left|right\",\n"
+    "\"T tap X Y\" (Tippen, X und Y in Tausendsteln des Bildschirms, 0 bis 999),\n"
+    "\"T pad TASTE\" (Controller: up down left right a b x start l r),\n"
     "\"T snap NAME\", \"T close\"; T in ms seit dem Start; '#' beginnt einen Kommentar.\n",
     .setUsage =
     "\nAndere Level (jede Sammlung mit eigener Bestenliste und eigenem Spielstand):\n"
     "  --levels ORDNER     die Level Level.1 .. Level.N (N bis 99) aus ORDNER spielen\n"
     "  --puzzles WERT      19 neue Level spielen, aus WERT gemacht (einer Zahl oder einem Wort)\n"
-    "  --daily             das Rätsel des Tages (UTC) spielen\n"
+    "  --daily             das Rätsel des Tages (nach dem Ortsdatum) spielen\n"
     "  --date JJJJ-MM-TT   das Rätsel jenes Tages\n",
     .messages = GermanMessages,
+    .report = {.setRemoved = "talvoro: alte Sammlung %s entfernt (ohne Spielstand und ohne erspielten Platz)",
+               .noSetFolder = "der Ordner der Sammlung kann nicht angelegt werden (%s); ohne ihn bliebe weder "
+                              "Spielstand noch Bestenliste erhalten",
+               .levelsEmpty = "--levels braucht einen Ordner, kein leeres Wort"},
+    .practiceKeys = {"u zur\x81""ck", "r wieder", "h Tipp", "n neu", "Esc Ende"},
+    .deadEnd = {"Kein Weg", "mehr: u", "nimmt", "zur\x81""ck"},
+    .solved = "Gel\x94st",
+    .withoutHelp = {"ohne", "Hilfe!"},
+    .hints = "Tipps",
+    .undos = "zur\x81""ck",
 };

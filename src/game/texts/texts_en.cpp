@@ -68,10 +68,23 @@ constexpr MessageLine EnglishMessages[] = {
     {Msg::ScriptMouseMove, "mouse move takes two whole numbers"},
     {Msg::ScriptMouseButtons, "mouse buttons are left and right"},
     {Msg::ScriptTap, "tap takes two thousandths of the screen, 0 to 999"},
-    {Msg::ScriptPad, "pad buttons are up, down, left, right, a, b, x, start, l and r"},
+    {Msg::ScriptPad, "pad buttons are up, down, left, right, a, b, x, y, start, back, l and r"},
     {Msg::ScriptSnapName, "a snapshot name is letters, digits, '-', '_' and '.'"},
     {Msg::ScriptUnknownEvent, "unknown event"},
     {Msg::ScriptEnded, "the input script ended"},
+    {Msg::ScriptHeaderLate, "{0} comes before the first event"},
+    {Msg::ScriptHeaderTwice, "a second {0} line"},
+    {Msg::ScriptVersionWord, "version takes one word"},
+    {Msg::ScriptSetWords, "set takes a kind and at most one value"},
+    {Msg::ScriptPass, "pass takes its length in ms, 1 to {0}"},
+    {Msg::RecordingNoVersion, "the recording names no version"},
+    {Msg::RecordingVersion, "the recording was made by version {0}, this is {1}"},
+    {Msg::RecordingNoSet, "the recording names no set"},
+    {Msg::RecordingUnknownSet, "the recording names an unknown set \"{0}\""},
+    {Msg::RecordingOtherSet, "the recording is of the set {0}, not {1}"},
+    {Msg::RecordingSetChosen, "the recording is of the set {0}, the command line chose {1}"},
+    {Msg::RecordingFolderSet, "the recording is of the levels of a folder ({0}): give it with --levels DIR"},
+    {Msg::DailyNeedsDay, "--daily: a run without a window takes its day from --date or from its recording"},
     {Msg::NeedsValue, "{0} needs a value"},
     {Msg::LangTakes, "--lang takes {0}"},
     {Msg::ClockTakes, "--clock takes HH:MM:SS"},
@@ -84,9 +97,12 @@ constexpr MessageLine EnglishMessages[] = {
     {Msg::PuzzlesTakes, "--puzzles takes a number from 0 to 18446744073709551615 or a word of up to 32 letters and digits, not \"{0}\""},
     {Msg::DateTakes, "--date takes a day as YYYY-MM-DD, not \"{0}\""},
     {Msg::OneSet, "--levels, --puzzles and --daily each choose a set: give only one"},
+    {Msg::RecordsOneCommand, "--stats, --export and --import: give only one"},
+    {Msg::NeedsFile, "{0} needs a file"},
     {Msg::SetLevelsOf, "levels of {0}"},
     {Msg::SetPuzzleOf, "puzzle of {0}"},
     {Msg::SetPuzzles, "puzzles {0}"},
+    {Msg::SetPractice, "Practice"},
     {Msg::TitleMouseCaptured, " – Ctrl+F10 releases the mouse"},
     {Msg::TitleSaved, "saved {0}"},
     {Msg::TitleNotSaved, "the screenshot could not be saved"},
@@ -111,12 +127,14 @@ const Texts EnglishTexts = {
     "Without options, starts the game in a window.\n"
     "\n"
     "  --lang de|en        language (else the system's language setting decides)\n"
+    "  --practice          practice: no clock, no table; u takes a jump back, r makes it\n"
+    "                      again, h shows a jump that still leads to a cleared board\n"
     "  --headless          run without window or sound, on a virtual clock (needs --input)\n"
     "  --input FILE        play a script of timed input\n"
     "  --trace FILE        write one line per event (tones, keys, pages, modes, exit)\n"
     "  --snapshots DIR     where the script's snap lines write PNG files (default .)\n"
     "  --clock HH:MM:SS    time of day at which the virtual clock starts (default 12:00:00)\n"
-    "  --record FILE       write the player's input as a script that --input replays\n"
+    "  --record FILE       record the game as a script that --input replays exactly\n"
     "  --wav FILE          write what the speaker plays as a 16-bit mono WAV file\n"
     "  --scale N           window size, N times 640 x 480\n"
     "  --fullscreen        start in fullscreen (Alt+Enter toggles)\n"
@@ -125,12 +143,24 @@ const Texts EnglishTexts = {
     "  --help              print this text\n"
     "\n"
     "Script lines: \"T key K\", \"T mouse move DX DY\", \"T mouse press|release left|right\",\n"
+    "\"T tap X Y\" (a tap, X and Y in thousandths of the screen, 0 to 999),\n"
+    "\"T pad BUTTON\" (a controller: up down left right a b x start l r),\n"
     "\"T snap NAME\", \"T close\"; T in ms since start; '#' starts a comment.\n",
     .setUsage =
     "\nSets of levels (each with its own high scores and saved game):\n"
     "  --levels DIR        play the levels Level.1 .. Level.N (N up to 99) of DIR\n"
     "  --puzzles SEED      play 19 new levels made from SEED (a number or a word)\n"
-    "  --daily             play the puzzle of the day (UTC)\n"
+    "  --daily             play the puzzle of the day (the local date)\n"
     "  --date YYYY-MM-DD   the puzzle of that day\n",
     .messages = EnglishMessages,
+    .report = {.setRemoved = "talvoro: removed the old set %s (it held no saved game and no place earned)",
+               .noSetFolder = "the set's folder cannot be made (%s); without it no saved game and no high score "
+                              "would be kept",
+               .levelsEmpty = "--levels needs a folder, not an empty name"},
+    .practiceKeys = {"u undo", "r redo", "h hint", "n again", "Esc end"},
+    .deadEnd = {"Dead end", "press u", "to take", "back"},
+    .solved = "Solved",
+    .withoutHelp = {"without", "help!"},
+    .hints = "hints",
+    .undos = "undos",
 };

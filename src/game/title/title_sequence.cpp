@@ -1,3 +1,4 @@
+// The title sequence: pictures, table and tunes until a key.
 #include "game/title/title_sequence.h"
 
 #include "game/scores/high_score_file.h"
@@ -50,6 +51,7 @@ void DrawEgaPages()
 void EgaTitle()
 {
     DrawEgaPages();
+    AnyKeyWanted();
     RisingSweep();
     do {
         PlayTuneA();
@@ -73,6 +75,7 @@ void CgaTitle()
 {
     ClearDevice();
     PutPicture(0, 0, titlePicFull);
+    AnyKeyWanted();
     RisingSweep();
     do {
         PlayTuneA();
@@ -89,6 +92,7 @@ void CgaTitle()
     DrawHighScoreBackground();
     ReadHighScores();
     DrawHighScoresCga();
+    AnyKeyWanted();
     while (!KeyPressed()) {
     }
     ReadTitleKey();

@@ -1,3 +1,4 @@
+// A plain radix-2 FFT.
 #include "platform/audio/fft.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The band-limited step table, built once at start-up.
 #include "platform/audio/min_blep.h"
 
 #include "platform/audio/fft.h"

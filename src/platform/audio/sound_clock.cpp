@@ -1,3 +1,4 @@
+// The sound clock, steered by the audio sink's render position.
 #include "platform/audio/sound_clock.h"
 
 #include <algorithm>
@@ -85,6 +86,14 @@ int64_t SoundClockToneStamp(int64_t nowUs)
 {
     CatchUp(nowUs);
     return Stamp();
+}
+
+void SoundClockPass(int64_t nowUs, int64_t ms)
+{
+    soundClock.logicalUs += ms * 1000;
+    const double ahead = static_cast<double>(Stamp()) - (soundClock.device.At(nowUs) + LatencySamples);
+    if (ahead > 0)
+        soundClock.logicalUs -= std::min<int64_t>(ms * 1000, std::llround(std::floor(ahead / NominalRate)));
 }
 
 int64_t SoundClockDelay(int64_t nowUs, uint16_t ms)

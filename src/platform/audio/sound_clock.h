@@ -34,6 +34,12 @@ void SoundClockSteer(int64_t nowUs, int64_t rendered);
 // The timeline sample for a tone change the game makes at `nowUs`.
 int64_t SoundClockToneStamp(int64_t nowUs);
 
+// A busy-wait pass of `ms` that ended at `nowUs`: the logical clock moves
+// on with the game's, but never further ahead of the device than a tone's
+// stamp is (a pass that makes up for a game fallen behind was made up for
+// by the Delays already).
+void SoundClockPass(int64_t nowUs, int64_t ms);
+
 // Advances the logical clock by `ms` and returns the time (same clock as
 // nowUs) until which the backend's Delay must wait.
 int64_t SoundClockDelay(int64_t nowUs, uint16_t ms);

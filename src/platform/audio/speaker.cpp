@@ -1,3 +1,4 @@
+// The speaker's timeline of tone changes and its rendering.
 #include "platform/audio/speaker.h"
 
 #include "platform/audio/min_blep.h"

@@ -1,3 +1,4 @@
+// --wav on the virtual clock: the speaker rendered as time passes.
 #include "platform/audio/speaker_recording.h"
 
 #include <algorithm>

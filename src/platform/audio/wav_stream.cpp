@@ -1,3 +1,4 @@
+// A WAV file of any length, streamed through a scratch file.
 #include "platform/audio/wav_stream.h"
 
 #include <fcntl.h>
@@ -13,7 +14,7 @@
 
 #include "base/atomic_file.h"
 #include "base/messages.h"
-#include "base/output_file.h"
+#include "base/output_path.h"
 #include "platform/audio/wav_writer.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// Writing a 16-bit mono PCM WAV file.
 #include "platform/audio/wav_writer.h"
 
 #include "platform/audio/wav_stream.h"

@@ -1,7 +1,8 @@
 // The headless backend: no window, no audio device, a virtual clock. Time
 // moves only when the game waits: a Delay advances it by exactly its length,
 // a blocking key read jumps to the next scripted event, and each pass of a
-// busy-wait loop costs one millisecond.
+// busy-wait loop costs one millisecond (a recording's "pass" line makes one
+// last longer, to the next second of the time of day at most).
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -33,8 +34,10 @@ public:
 
     void IdlePass() override
     {
-        RequireMoreInput();
-        AdvanceTo(now_ + 1);
+        if (!PlatformPassesLeft(now_))
+            RequireMoreInput();
+        const int64_t second = now_ + 1000 - (clockAtStart_ + now_) % 1000;
+        AdvanceTo(std::min(now_ + PlatformTakePass(now_).value_or(1), second));
     }
 
     void WaitForInput() override

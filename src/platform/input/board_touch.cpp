@@ -1,13 +1,11 @@
+// A tap on the board walked in keys, one per wait of the game.
 #include "platform/input/board_touch.h"
+
+#include "platform/input/key_codes.h"
 
 namespace {
 
-constexpr uint8_t Enter = 13;
-constexpr uint8_t Space = ' ';
-// The arrow keys' second codes.
-constexpr uint8_t Up = 72, Down = 80, Left = 75, Right = 77;
-
-BoardKey Arrow(uint8_t code) { return {code, true, false}; }
+BoardKey ArrowKey(uint8_t code) { return {code, true, false}; }
 
 bool OfferedTarget(const BoardView& view, int col, int row)
 {
@@ -23,19 +21,19 @@ std::optional<BoardKey> NextBoardKey(const BoardView& view, int col, int row)
 {
     const bool selecting = view.targetCol != 0;
     if (selecting && col == view.targetCol && row == view.targetRow)
-        return BoardKey{Enter, false, true};
+        return BoardKey{KeyEnter, false, true};
     if (selecting && OfferedTarget(view, col, row))
-        return BoardKey{Space, false, false};
+        return BoardKey{KeySpace, false, false};
     if (col < view.cursorCol)
-        return Arrow(Left);
+        return ArrowKey(KeyLeft);
     if (col > view.cursorCol)
-        return Arrow(Right);
+        return ArrowKey(KeyRight);
     if (row < view.cursorRow)
-        return Arrow(Up);
+        return ArrowKey(KeyUp);
     if (row > view.cursorRow)
-        return Arrow(Down);
+        return ArrowKey(KeyDown);
     if (!selecting)   // the cursor's own cell: take it up, its targets are offered
-        return BoardKey{Enter, false, true};
+        return BoardKey{KeyEnter, false, true};
     return std::nullopt;
 }
 

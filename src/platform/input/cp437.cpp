@@ -1,3 +1,4 @@
+// Unicode and UTF-8 text turned into code page 437 codes.
 #include "platform/input/cp437.h"
 
 namespace {

@@ -1,20 +1,19 @@
+// A controller's buttons as keys, and the repeat of a held direction.
 #include "platform/input/pad_keys.h"
 
 #include <array>
 
 namespace {
 
-constexpr uint8_t Enter = 13, Esc = 27, Backspace = 8, Space = ' ';
 constexpr std::string_view Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
-PadKey Arrow(uint8_t code) { return {code, true}; }
-PadKey Key(uint8_t code) { return {code, false}; }
+KeyCode Key(uint8_t code) { return {code, false}; }
 
-constexpr std::array<std::pair<std::string_view, PadButton>, 10> Names{{
+constexpr std::array<std::pair<std::string_view, PadButton>, 12> Names{{
     {"up", PadButton::Up}, {"down", PadButton::Down}, {"left", PadButton::Left}, {"right", PadButton::Right},
     {"a", PadButton::A}, {"b", PadButton::B}, {"x", PadButton::X},
     {"start", PadButton::Start}, {"l", PadButton::LeftShoulder},
-    {"r", PadButton::RightShoulder},
+    {"r", PadButton::RightShoulder}, {"y", PadButton::Y}, {"back", PadButton::Back},
 }};
 
 }  // namespace
@@ -27,35 +26,43 @@ std::optional<PadButton> PadButtonNamed(std::string_view name)
     return std::nullopt;
 }
 
-std::vector<PadKey> PadKeys::Press(PadButton button, bool textEntry)
+bool IsDirection(PadButton button)
+{
+    return button == PadButton::Up || button == PadButton::Down || button == PadButton::Left ||
+           button == PadButton::Right;
+}
+
+std::vector<KeyCode> PadKeys::Press(PadButton button, bool textEntry)
 {
     if (textEntry)
         return PickLetter(button);
     letter_ = -1;
     switch (button) {
-    case PadButton::Up: return {Arrow(72)};
-    case PadButton::Down: return {Arrow(80)};
-    case PadButton::Left: return {Arrow(75)};
-    case PadButton::Right: return {Arrow(77)};
-    case PadButton::A: return {Key(Enter)};
+    case PadButton::Up: return {Arrow(KeyUp)};
+    case PadButton::Down: return {Arrow(KeyDown)};
+    case PadButton::Left: return {Arrow(KeyLeft)};
+    case PadButton::Right: return {Arrow(KeyRight)};
+    case PadButton::A: return {Key(KeyEnter)};
     case PadButton::B:
-    case PadButton::X: return {Key(Space)};
-    case PadButton::Start: return {Key(Esc)};
+    case PadButton::X: return {Key(KeySpace)};
+    case PadButton::Start: return {Key(KeyEsc)};
     case PadButton::LeftShoulder: return {Key('1')};
     case PadButton::RightShoulder: return {Key('2')};
+    case PadButton::Y: return {Key('h')};
+    case PadButton::Back: return {Key(KeyBackspace)};
     }
     return {};
 }
 
-std::vector<PadKey> PadKeys::PickLetter(PadButton button)
+std::vector<KeyCode> PadKeys::PickLetter(PadButton button)
 {
     const int count = static_cast<int>(Letters.size());
     switch (button) {
     case PadButton::Up:
     case PadButton::Down: {
-        std::vector<PadKey> keys;
+        std::vector<KeyCode> keys;
         if (letter_ >= 0)
-            keys.push_back(Key(Backspace));
+            keys.push_back(Key(KeyBackspace));
         const int step = button == PadButton::Up ? 1 : count - 1;
         letter_ = letter_ < 0 ? (button == PadButton::Up ? 0 : count - 1) : (letter_ + step) % count;
         keys.push_back(Key(static_cast<uint8_t>(Letters[letter_])));
@@ -67,15 +74,42 @@ std::vector<PadKey> PadKeys::PickLetter(PadButton button)
     case PadButton::Left:
     case PadButton::B:
         letter_ = -1;
-        return {Key(Backspace)};
+        return {Key(KeyBackspace)};
     case PadButton::X:
         letter_ = -1;
-        return {Key(Space)};
+        return {Key(KeySpace)};
     case PadButton::A:
     case PadButton::Start:
         letter_ = -1;
-        return {Key(Enter)};
+        return {Key(KeyEnter)};
     default:
         return {};
     }
+}
+
+void HeldRepeat::Down(const Held& held, int64_t now)
+{
+    held_ = held;
+    next_ = now + RepeatDelayMs;
+}
+
+void HeldRepeat::Up(const Held& held)
+{
+    if (held_ == held)
+        held_.reset();
+}
+
+std::optional<Held> HeldRepeat::Due(int64_t now)
+{
+    if (!held_ || now < next_)
+        return std::nullopt;
+    next_ = now + RepeatIntervalMs;
+    return held_;
+}
+
+std::optional<int64_t> HeldRepeat::NextTime() const
+{
+    if (!held_)
+        return std::nullopt;
+    return next_;
 }

@@ -1,5 +1,8 @@
+// The shared real-time code of the window and the page: clock, Delay loop,
+// idle pass, holding the clock while the player is away.
 #include "platform/realtime/realtime_backend.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -30,7 +33,26 @@ int64_t WallClockMs()
 // input wakes it.
 constexpr int64_t AwayLookUs = 250000;
 
+// The earliest of the script's next event and the next repeat of what is
+// held: what ends a wait besides real input.
+std::optional<int64_t> NextDueTime()
+{
+    const auto event = PlatformNextEventTime(), repeat = PlatformNextRepeatTime();
+    if (event && repeat)
+        return std::min(*event, *repeat);
+    return event ? event : repeat;
+}
+
 }  // namespace
+
+int64_t IdleWaitMs(int64_t now, int64_t clockAtStart, int64_t maxMs)
+{
+    int64_t wait = std::min(maxMs, 1000 - (clockAtStart + now) % 1000);
+    for (const auto next : {PlatformNextEventTime(), PlatformNextRepeatTime()})
+        if (next)
+            wait = std::min(wait, *next - now);
+    return std::max<int64_t>(wait, 0);
+}
 
 void RealtimeBackend::StartClock(std::optional<int64_t> clockMs)
 {
@@ -43,7 +65,7 @@ int64_t RealtimeBackend::NowUs() const { return heldSinceUs_.value_or(SteadyUs()
 void RealtimeBackend::Settle()
 {
     const int64_t now = NowUs();
-    PlatformApplyDue(now / 1000);
+    PlatformApplyDue(gameMs_);
     Tick(now);
     if (pacing_.Due(now))
         PresentIfChanged();
@@ -65,7 +87,7 @@ void RealtimeBackend::HoldWhileAway()
     heldSinceUs_ = SteadyUs();
     Audio().Hold(true);
     PresentIfChanged();
-    while (PlayerAway())
+    while (PlayerAway() && !PlatformClosePending())
         SleepForInput(AwayLookUs);
     heldUs_ += SteadyUs() - *heldSinceUs_;
     heldSinceUs_.reset();
@@ -81,9 +103,33 @@ void RealtimeBackend::Wait(uint16_t ms)
         Pump();
         const int64_t left = end - NowUs();
         if (left <= 0)
-            return;
+            break;
         // The last stretch is only yielded, for an exact end.
         SleepForInput(left > timing_.spinBelowUs ? left - timing_.wakeEarlyUs : 0);
+    }
+    if (ms > 0)
+        Advance(gameMs_ + ms);
+}
+
+void RealtimeBackend::Advance(int64_t toMs)
+{
+    for (auto next = NextDueTime(); next && *next <= toMs; next = NextDueTime()) {
+        gameMs_ = std::max(gameMs_, *next);
+        PlatformApplyDue(gameMs_);
+    }
+    gameMs_ = toMs;
+    PlatformGivePending();
+}
+
+void RealtimeBackend::SleepUntil(int64_t untilUs)
+{
+    for (;;) {
+        const int64_t left = untilUs - NowUs();
+        if (left <= 0 || PlatformInputPending())
+            return;
+        SleepForInput(std::min(left, IdleWaitLimitMs() * 1000));
+        HoldWhileAway();
+        Settle();
     }
 }
 
@@ -91,16 +137,45 @@ void RealtimeBackend::Wait(uint16_t ms)
 // day's second and the script's next event, so a busy-wait pass sleeps
 // until the first of these (input wakes it at once): an idle game wakes
 // about once a second instead of a thousand times. Input that came during a
-// Delay is already waiting: then there is nothing to sleep for.
+// Delay is already waiting: then there is nothing to sleep for. The pass
+// then lasts until where the wall clock is, within the second, and at
+// least a millisecond.
 void RealtimeBackend::IdlePass()
 {
     PresentIfChanged();
-    if (PlatformInputWaiting())
-        return;
+    const int64_t from = gameMs_;
+    if (!PlatformTakeInputNews()) {
+        Audio().Rest();
+        SleepUntil((from + IdleWaitMs(from, clockAtStart_, 1000)) * 1000);
+    }
+    const int64_t second = from + 1000 - (clockAtStart_ + from) % 1000;
+    const int64_t to = std::clamp(NowUs() / 1000, from + 1, second);
+    while (NowUs() < to * 1000)
+        SleepForInput(0);
+    if (to - from > 1)
+        PlatformRecordPass(from, to - from);
+    SoundClockPass(NowUs(), to - from);
+    Advance(to);
+}
+
+// A blocking key read: the game's time jumps to the input that ends it, as
+// the headless backend's jumps to the script's next event.
+void RealtimeBackend::WaitForInput()
+{
+    PresentIfChanged();
     Audio().Rest();
-    SleepForInput(PlatformIdleWaitMs(Now(), clockAtStart_, IdleWaitLimitMs()) * 1000);
-    HoldWhileAway();
-    Settle();
+    for (;;) {
+        const std::optional<int64_t> next = NextDueTime();
+        if (PlatformInputPending()) {
+            Advance(std::max(gameMs_ + 1, NowUs() / 1000));
+            return;
+        }
+        if (next && *next * 1000 <= NowUs()) {
+            Advance(std::max(gameMs_, *next));
+            return;
+        }
+        SleepUntil(next ? *next * 1000 : NowUs() + IdleWaitLimitMs() * 1000);
+    }
 }
 
 void RealtimeBackend::ToneChanged(uint16_t hz)

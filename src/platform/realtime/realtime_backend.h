@@ -1,9 +1,17 @@
 // What the window and the page share: the program's clock and the time of
 // day, the Delay loop on the sound clock, the idle pass and the paced
 // present. A backend supplies only its wait for input, its present and its
-// audio sink. The clock is the backend's own (NowUs): it holds while the
-// player is away, so the countdown, a Delay and the sound wait for them
+// audio sink. The wall clock is the backend's own (NowUs): it holds while
+// the player is away, so the countdown, a Delay and the sound wait for them
 // without the game knowing.
+//
+// The game's time (Now) is the headless backend's: a Delay advances it by
+// exactly its length, a busy-wait pass by a millisecond or, after a sleep,
+// to where the wall clock is (recorded as a "pass" line), and a blocking key
+// read to the input that ends it. The game waits for the wall clock to catch
+// up, never the other way round. Input is given to the game only when its
+// time advances, and recorded with the time it was given: a headless replay
+// of the recording meets each input at the same point of the game.
 #pragma once
 
 #include <cstdint>
@@ -22,12 +30,12 @@ struct RealtimeTiming {
 
 class RealtimeBackend : public Backend {
 public:
-    int64_t Now() final { return NowUs() / 1000; }
+    int64_t Now() final { return gameMs_; }
     int64_t ClockAtStart() final { return clockAtStart_; }
     void Pump() final;
     void Wait(uint16_t ms) final;
     void IdlePass() final;
-    void WaitForInput() final { IdlePass(); }
+    void WaitForInput() final;
     void ToneChanged(uint16_t hz) final;
 
 protected:
@@ -59,8 +67,15 @@ private:
     void Settle();
     void SteerSound(int64_t nowUs);
     void HoldWhileAway();
+    // The game's time moves on to `toMs`: the script's events due by then,
+    // then the input that came.
+    void Advance(int64_t toMs);
+    // Sleeps (input wakes it) until the wall clock reaches `untilUs` or
+    // real input waits.
+    void SleepUntil(int64_t untilUs);
 
     RealtimeTiming timing_;
+    int64_t gameMs_ = 0;
     int64_t startUs_ = 0;
     int64_t clockAtStart_ = 0;
     int64_t heldUs_ = 0;                   // the clock held so far, in all
@@ -69,6 +84,11 @@ private:
     bool soundStarted_ = false;
     int soundStarts_ = 0;   // the sink's starts, as last seen
 };
+
+// How long a busy-wait pass at `now` may sleep: nothing the game can see
+// changes before the time of day's next second, the script's next event or
+// the next repeat of a held direction. At most `maxMs`, never negative.
+int64_t IdleWaitMs(int64_t now, int64_t clockAtStart, int64_t maxMs);
 
 // Makes a backend of type T (with a bool Open()) and opens it; nothing when
 // it cannot open.

@@ -1,3 +1,4 @@
+// Reading input scripts, and the names a recording writes.
 #include "platform/script/script.h"
 
 #include <fcntl.h>
@@ -11,25 +12,12 @@
 #include <sstream>
 
 #include "base/messages.h"
+#include "platform/input/key_codes.h"
 
 namespace {
 
 // Far more than any real script; a device that never ends stops here.
 constexpr size_t MaxScriptBytes = 64 << 20;
-
-struct NamedKey {
-    const char* name;
-    uint8_t code;
-    bool extended;
-};
-
-constexpr NamedKey NamedKeys[] = {
-    {"esc", 27, false},  {"enter", 13, false}, {"space", 32, false}, {"backspace", 8, false},
-    {"tab", 9, false},   {"up", 72, true},     {"down", 80, true},   {"left", 75, true},
-    {"right", 77, true}, {"f1", 59, true},     {"f2", 60, true},     {"f3", 61, true},
-    {"f4", 62, true},    {"f5", 63, true},     {"f6", 64, true},     {"f7", 65, true},
-    {"f8", 66, true},    {"f9", 67, true},     {"f10", 68, true},
-};
 
 // Whole numbers of digits only: no sign, no blanks.
 std::optional<long> ParseDigits(std::string_view s)
@@ -78,7 +66,8 @@ bool ReadAllOf(int fd, const std::string& what, std::string& text, std::string& 
     }
 }
 
-std::vector<std::string_view> Words(std::string_view line)
+// A script line's words, between blanks.
+std::vector<std::string_view> SplitWords(std::string_view line)
 {
     std::vector<std::string_view> words;
     size_t i = 0;
@@ -96,12 +85,10 @@ std::vector<std::string_view> Words(std::string_view line)
 
 bool ParseKey(std::string_view word, ScriptEvent& event)
 {
-    for (const NamedKey& key : NamedKeys) {
-        if (word == key.name) {
-            event.code = key.code;
-            event.extended = key.extended;
-            return true;
-        }
+    if (const auto key = KeyNamedInScript(word)) {
+        event.code = key->code;
+        event.extended = key->extended;
+        return true;
     }
     auto numbered = [&](std::string_view prefix, bool extended) {
         if (word.substr(0, prefix.size()) != prefix)
@@ -246,9 +233,9 @@ std::string FormatClock(int64_t ms)
 
 std::string FormatKey(uint8_t code, bool extended)
 {
-    for (const NamedKey& key : NamedKeys)
-        if (key.code == code && key.extended == extended)
-            return key.name;
+    for (const NamedKey& named : NamedKeys)
+        if (!named.script.empty() && named.key == KeyCode{code, extended})
+            return std::string(named.script);
     if (extended)
         return "ext:" + std::to_string(code);
     if (code > ' ' && code < 127 && code != '#')
@@ -256,15 +243,69 @@ std::string FormatKey(uint8_t code, bool extended)
     return "code:" + std::to_string(code);
 }
 
+namespace {
+
+// A header word: printable ASCII, not too long.
+bool ValidHeaderWord(std::string_view word)
+{
+    if (word.empty() || word.size() > 64)
+        return false;
+    for (char c : word)
+        if (c <= ' ' || c >= 127)
+            return false;
+    return true;
+}
+
+// "version V" and "set KIND [VALUE]": once each, before the first event.
+bool ParseHeader(const std::vector<std::string_view>& words, bool eventsSeen, Script& script, std::string& why)
+{
+    const bool version = words[0] == "version";
+    std::string& field = version ? script.version : script.set;
+    if (eventsSeen) {
+        why = Say(Msg::ScriptHeaderLate, words[0]);
+        return false;
+    }
+    if (!field.empty()) {
+        why = Say(Msg::ScriptHeaderTwice, words[0]);
+        return false;
+    }
+    const size_t most = version ? 2 : 3;
+    bool ok = words.size() >= 2 && words.size() <= most;
+    for (size_t i = 1; ok && i < words.size(); ++i)
+        ok = ValidHeaderWord(words[i]);
+    if (!ok) {
+        why = Say(version ? Msg::ScriptVersionWord : Msg::ScriptSetWords);
+        return false;
+    }
+    for (size_t i = 1; i < words.size(); ++i)
+        field += (i > 1 ? " " : "") + std::string(words[i]);
+    return true;
+}
+
+// "T pass MS": the pass at T lasts MS ms.
+bool ParsePass(const std::vector<std::string_view>& words, int64_t time, Script& script, std::string& why)
+{
+    const auto ms = words.size() == 3 ? ParseDigits(words[2]) : std::nullopt;
+    if (!ms || *ms < 1 || *ms > MaxPassMs) {
+        why = Say(Msg::ScriptPass, std::to_string(MaxPassMs));
+        return false;
+    }
+    script.passes.push_back({time, *ms});
+    return true;
+}
+
+}  // namespace
+
 bool ParseScript(std::string_view text, Script& script, std::string& error)
 {
     script = Script{};
     std::istringstream in{std::string(text)};
     std::string line;
     int64_t last = 0;
+    bool eventsSeen = false;
     for (int number = 1; std::getline(in, line); ++number) {
         const size_t hash = line.find('#');
-        auto words = Words(std::string_view(line).substr(0, hash == std::string::npos ? line.size() : hash));
+        auto words = SplitWords(std::string_view(line).substr(0, hash == std::string::npos ? line.size() : hash));
         if (words.empty())
             continue;
         auto fail = [&](const std::string& why) {
@@ -278,6 +319,12 @@ bool ParseScript(std::string_view text, Script& script, std::string& error)
             script.clockMs = clock;
             continue;
         }
+        if (words[0] == "version" || words[0] == "set") {
+            std::string why;
+            if (!ParseHeader(words, eventsSeen, script, why))
+                return fail(why);
+            continue;
+        }
         if (words[0].find_first_not_of("0123456789") != std::string_view::npos)
             return fail(Say(Msg::ScriptTime));
         const auto time = ParseDigits(words[0]);   // none: too large for a number
@@ -286,9 +333,15 @@ bool ParseScript(std::string_view text, Script& script, std::string& error)
         if (*time < last)
             return fail(Say(Msg::ScriptBackwards));
         last = *time;
+        eventsSeen = true;
+        std::string why;
+        if (words.size() > 1 && words[1] == "pass") {
+            if (!ParsePass(words, *time, script, why))
+                return fail(why);
+            continue;
+        }
         ScriptEvent event;
         event.time = *time;
-        std::string why;
         if (!ParseEvent(words, event, why))
             return fail(why);
         script.events.push_back(event);

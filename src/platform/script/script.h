@@ -1,6 +1,9 @@
 // Scripts of timed input: one event per line, "T kind args", T in ms since
 // program start, never decreasing and at most a day; '#' starts a comment.
 // An optional line "clock HH:MM:SS[.mmm]" gives the time of day at start.
+// A recording (docs/scripting.md) also names the version that made it and
+// its set ("version V", "set KIND [VALUE]", before the first event), and
+// holds busy-wait passes longer than a millisecond ("T pass MS").
 #pragma once
 
 #include <cstdint>
@@ -29,9 +32,20 @@ struct ScriptEvent {
 // the platform makes (and --wav's sample counts) far from overflowing.
 constexpr int64_t MaxScriptMs = 24 * 3600 * 1000LL;
 
+// A busy-wait pass at `time` that lasts `ms` (1 to MaxPassMs) instead of
+// one millisecond.
+struct ScriptPass {
+    int64_t time = 0;
+    int64_t ms = 1;
+};
+constexpr int64_t MaxPassMs = 1000;
+
 struct Script {
     std::vector<ScriptEvent> events;
+    std::vector<ScriptPass> passes;   // in time order
     std::optional<int64_t> clockMs;
+    std::string version;              // "version" line; empty without
+    std::string set;                  // "set" line's words after "set", one blank between; empty without
 };
 
 // Parses a whole script. On a fault returns false with "line N: what".

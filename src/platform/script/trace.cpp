@@ -1,3 +1,4 @@
+// Writing the trace, one line per event.
 #include "platform/script/trace.h"
 
 #include "base/line_file.h"

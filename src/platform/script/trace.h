@@ -10,4 +10,6 @@ bool TraceOpen(const std::string& path, std::string& why, bool eachLine);
 void TraceLine(int64_t now, const std::string& what);
 // False, with `why`, when some line could not be written.
 bool TraceClose(std::string& why);
+// Writes out what is buffered. Only the tests call it, to read the trace
+// while the platform still runs.
 void TraceFlush();

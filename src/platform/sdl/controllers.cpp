@@ -1,3 +1,4 @@
+// Game controllers in the window: SDL's events as presses and releases.
 #include "platform/sdl/controllers.h"
 
 #include <algorithm>
@@ -22,19 +23,15 @@ std::optional<PadButton> ButtonOf(uint8_t button)
     case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
     case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PadButton::LeftShoulder;
     case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_Y: return PadButton::Y;
+    case SDL_CONTROLLER_BUTTON_BACK: return PadButton::Back;
     default: return std::nullopt;
     }
 }
 
-bool IsDirection(PadButton button)
-{
-    return button == PadButton::Up || button == PadButton::Down || button == PadButton::Left ||
-           button == PadButton::Right;
-}
-
 }  // namespace
 
-Controllers::Controllers(Press press) : press_(std::move(press)) {}
+Controllers::Controllers(Button button) : button_(std::move(button)) {}
 
 Controllers::~Controllers() { Close(); }
 
@@ -55,7 +52,7 @@ bool Controllers::Open()
     return started_;
 }
 
-bool Controllers::Handle(const SDL_Event& event, int64_t nowUs)
+bool Controllers::Handle(const SDL_Event& event)
 {
     switch (event.type) {
     case SDL_CONTROLLERDEVICEADDED:
@@ -67,7 +64,7 @@ bool Controllers::Handle(const SDL_Event& event, int64_t nowUs)
             SDL_GameControllerClose(found->second);
             open_.erase(found);
             dpad_ = stick_ = std::nullopt;
-            Direction(std::nullopt, nowUs);
+            Direction(std::nullopt);
             if (unplugged)
                 unplugged();
         }
@@ -81,9 +78,9 @@ bool Controllers::Handle(const SDL_Event& event, int64_t nowUs)
                 dpad_ = button;
             else if (dpad_ == button)
                 dpad_ = std::nullopt;
-            Direction(dpad_ ? dpad_ : stick_, nowUs);
-        } else if (button && down) {
-            press_(*button);
+            Direction(dpad_ ? dpad_ : stick_);
+        } else if (button) {
+            button_(*button, down);
         }
         return true;
     }
@@ -94,7 +91,7 @@ bool Controllers::Handle(const SDL_Event& event, int64_t nowUs)
             stickY_ = event.caxis.value;
         else
             return true;
-        Stick(nowUs);
+        Stick();
         return true;
     default:
         return false;
@@ -103,7 +100,7 @@ bool Controllers::Handle(const SDL_Event& event, int64_t nowUs)
 
 // The stick's direction is its larger axis once past StickOn; it holds
 // until that axis falls below StickOff.
-void Controllers::Stick(int64_t nowUs)
+void Controllers::Stick()
 {
     const int ax = std::abs(stickX_), ay = std::abs(stickY_);
     std::optional<PadButton> held = stick_;
@@ -118,24 +115,18 @@ void Controllers::Stick(int64_t nowUs)
     if (held == stick_)
         return;
     stick_ = held;
-    Direction(dpad_ ? dpad_ : stick_, nowUs);
+    Direction(dpad_ ? dpad_ : stick_);
 }
 
-void Controllers::Direction(std::optional<PadButton> held, int64_t nowUs)
+// The one direction held changes: the old one is let go, the new one goes
+// down.
+void Controllers::Direction(std::optional<PadButton> held)
 {
-    if (held == repeating_)
+    if (held == held_)
         return;
-    repeating_ = held;
-    if (held) {
-        press_(*held);
-        nextRepeatUs_ = nowUs + RepeatDelayUs;
-    }
-}
-
-void Controllers::Tick(int64_t nowUs)
-{
-    if (!repeating_ || nowUs < nextRepeatUs_)
-        return;
-    press_(*repeating_);
-    nextRepeatUs_ = nowUs + RepeatIntervalUs;
+    if (held_)
+        button_(*held_, false);
+    held_ = held;
+    if (held_)
+        button_(*held_, true);
 }

@@ -6,13 +6,10 @@
 #include <cstdint>
 
 #include "platform/input/cp437.h"
-
-struct KeyCode {
-    uint8_t code = 0;
-    bool extended = false;
-};
+#include "platform/input/key_codes.h"
 
 // A key press by its SDL key code and modifiers. Returns false for keys
 // whose character arrives as text input instead (letters, digits, signs)
-// and for keys the game has no code for.
+// and for keys the game has no code for. Ctrl+Z and Ctrl+Y give the
+// control codes 26 and 25.
 bool TranslateKeyDown(int32_t sdlKey, uint16_t sdlMod, KeyCode& out);

@@ -1,3 +1,4 @@
+// Muting stderr while the audio device opens.
 #include "platform/sdl/quiet_stderr.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// The speaker on SDL's audio device.
 #include "platform/sdl/sdl_audio.h"
 
 #include <algorithm>

@@ -96,11 +96,7 @@ private:
     }
 
     void PresentIfChanged() override { video_.PresentIfChanged(); }
-    void Tick(int64_t nowUs) override
-    {
-        controllers_.Tick(nowUs);
-        title_.Tick(nowUs);
-    }
+    void Tick(int64_t nowUs) override { title_.Tick(nowUs); }
     int64_t IdleWaitLimitMs() override { return controllers_.Any() ? ControllerLookMs : SdlTiming.maxIdleWaitMs; }
     AudioSink& Audio() override { return audio_; }
     bool PlayerAway() override { return minimised_ || waitingForPress_; }
@@ -116,7 +112,7 @@ private:
     // A controller gone pauses the game until the next press, which is not
     // the game's: a key, a mouse button or a finger ends the pause when it
     // is let go, so neither the press nor the text it types reaches the
-    // game; a controller's button when it is pressed (PadPressed).
+    // game; a controller's button when it goes down (PadChanged).
     bool TakenByPause(const SDL_Event& event)
     {
         if (!waitingForPress_)
@@ -138,12 +134,12 @@ private:
         }
     }
 
-    void PadPressed(PadButton button)
+    void PadChanged(PadButton button, bool down)
     {
-        if (waitingForPress_)
+        if (waitingForPress_ && down)
             PressCame();
         else
-            PlatformPadPress(button);
+            PlatformPadButton(button, down);
     }
 
     void HandleWindowEvent(const SDL_WindowEvent& window)
@@ -196,11 +192,12 @@ private:
 
     void Handle(const SDL_Event& event)
     {
-        if (TakenByPause(event) || controllers_.Handle(event, NowUs()))
+        if (TakenByPause(event) || controllers_.Handle(event))
             return;
         switch (event.type) {
         case SDL_QUIT:
             PlatformClose();
+            break;
         case SDL_KEYDOWN:
             HandleKey(event.key.keysym);
             break;
@@ -276,7 +273,7 @@ private:
     int64_t lastLookUs_ = 0;
     EventWaiter waiter_;
     WindowTitle title_;
-    Controllers controllers_{[this](PadButton button) { PadPressed(button); }};
+    Controllers controllers_{[this](PadButton button, bool down) { PadChanged(button, down); }};
     bool mouseWanted_ = false;
     bool captured_ = false;
     bool minimised_ = false;
@@ -285,7 +282,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeWindowBackend(const PlatformOptions& options)
+std::unique_ptr<Backend> MakeRealtimeBackend(const PlatformOptions& options)
 {
     return OpenedBackend<SdlBackend>(options);
 }
+
+void WindowRefusedStart(int) {}

@@ -1,3 +1,4 @@
+// The SDL window and its software present.
 #include "platform/sdl/sdl_video.h"
 
 #include <algorithm>

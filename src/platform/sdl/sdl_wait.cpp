@@ -1,3 +1,4 @@
+// Waiting for the window system: the X connection's socket, else SDL.
 #include "platform/sdl/sdl_wait.h"
 
 #include <SDL_syswm.h>

@@ -1,3 +1,4 @@
+// The window's icon, from the menu icon built into the program.
 #include "platform/sdl/window_icon.h"
 
 #include <png.h>

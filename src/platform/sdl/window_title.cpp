@@ -1,3 +1,4 @@
+// The window's title and its short notices.
 #include "platform/sdl/window_title.h"
 
 #include "base/messages.h"

@@ -1,3 +1,4 @@
+// What the monitor shows: mode, pages and the text screen.
 #include "platform/video/display.h"
 
 #include "platform/video/font8x16.h"

@@ -1,3 +1,4 @@
+// The text screen's 8 x 16 glyphs, built from their text art.
 #include "platform/video/font8x16.h"
 
 #include "platform/video/glyph_art.h"

@@ -1,3 +1,4 @@
+// Glyph text art turned into row bytes.
 #include "platform/video/glyph_art.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// Writing an RGB PNG whole, through libpng and the all-or-nothing writer.
 #include "platform/video/png_file.h"
 
 #include "base/atomic_file.h"

@@ -1,3 +1,4 @@
+// Writing PNG files (snapshots and screenshots).
 #pragma once
 
 #include <string>

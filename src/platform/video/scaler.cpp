@@ -1,3 +1,4 @@
+// Fitting the shown screen into a 4:3 area: whole multiples, then smooth.
 #include "platform/video/scaler.h"
 
 #include <algorithm>

@@ -2,4 +2,6 @@
 // (--headless --input FILE), like the native program in the tests.
 #include "platform/backend.h"
 
-std::unique_ptr<Backend> MakeWindowBackend(const PlatformOptions&) { return nullptr; }
+std::unique_ptr<Backend> MakeRealtimeBackend(const PlatformOptions&) { return nullptr; }
+
+void WindowRefusedStart(int) {}

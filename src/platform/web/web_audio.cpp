@@ -1,3 +1,4 @@
+// The speaker through Web Audio (js/audio.js).
 #include "platform/web/web_audio.h"
 
 #include <emscripten.h>

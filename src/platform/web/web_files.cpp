@@ -1,3 +1,4 @@
+// The page's kept files, mirrored between the store and the game's folder.
 #include "platform/web/web_files.h"
 
 #include <emscripten.h>

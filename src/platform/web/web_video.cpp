@@ -1,3 +1,4 @@
+// The page's canvas, drawn with the window's scaler.
 #include "platform/web/web_video.h"
 
 #include <emscripten.h>

@@ -7,6 +7,7 @@
 #include "game/mouse/mouse.h"
 #include "game/play/countdown.h"
 #include "game/state/game_state.h"
+#include "platform/input/key_codes.h"
 #include "platform/platform.h"
 #include "platform/video/display.h"
 #include "play_fixture.h"
@@ -137,20 +138,20 @@ TEST_P(MouseThresholdTest, ThirtyOnePositionsAreNothingAndThirtyTwoAStep)
 INSTANTIATE_TEST_SUITE_P(
     Directions, MouseThresholdTest,
     ::testing::Values(ThresholdCase{"Right31", "10 mouse move 31 0\n", 0, 351, 96},
-                      ThresholdCase{"Right32", "10 mouse move 32 0\n", 'M', 320, 96},
+                      ThresholdCase{"Right32", "10 mouse move 32 0\n", KeyRight, 320, 96},
                       ThresholdCase{"Left31", "10 mouse move -31 0\n", 0, 289, 96},
-                      ThresholdCase{"Left32", "10 mouse move -32 0\n", 'K', 320, 96},
+                      ThresholdCase{"Left32", "10 mouse move -32 0\n", KeyLeft, 320, 96},
                       ThresholdCase{"Down31", "10 mouse move 0 31\n", 0, 320, 127},
-                      ThresholdCase{"Down32", "10 mouse move 0 32\n", 'P', 320, 96},
+                      ThresholdCase{"Down32", "10 mouse move 0 32\n", KeyDown, 320, 96},
                       ThresholdCase{"Up31", "10 mouse move 0 -31\n", 0, 320, 65},
-                      ThresholdCase{"Up32", "10 mouse move 0 -32\n", 'H', 320, 96}),
+                      ThresholdCase{"Up32", "10 mouse move 0 -32\n", KeyUp, 320, 96}),
     [](const ::testing::TestParamInfo<ThresholdCase>& p) { return std::string(p.param.what); });
 
 TEST_F(MouseTest, MotionOnBothAxesGivesTheVerticalCommandAndRecentresBoth)
 {
     StartMouse("10 mouse move 40 -40\n");
     PollAt(15);
-    EXPECT_EQ(gs.command, 'H');
+    EXPECT_EQ(gs.command, KeyUp);
     EXPECT_EQ(DriverX(), 320);
     EXPECT_EQ(DriverY(), 96);
 }
@@ -167,7 +168,7 @@ TEST_F(MouseTest, AHeldButtonGivesOneCommandUntilReleased)
     EXPECT_FALSE(gs.mouseEvent);
     PollAt(45);
     EXPECT_TRUE(gs.mouseEvent);
-    EXPECT_EQ(gs.command, 13);
+    EXPECT_EQ(gs.command, KeyEnter);
 }
 
 TEST_F(MouseTest, MotionWhileAButtonIsHeldWaitsForTheRelease)
@@ -180,7 +181,7 @@ TEST_F(MouseTest, MotionWhileAButtonIsHeldWaitsForTheRelease)
     PollAt(35);   // this poll sees the release and ends the latch
     EXPECT_FALSE(gs.mouseEvent);
     PollAt(36);
-    EXPECT_EQ(gs.command, 'M');
+    EXPECT_EQ(gs.command, KeyRight);
 }
 
 TEST_F(MouseTest, AButtonInThePollOfAMotionWins)

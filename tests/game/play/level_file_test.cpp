@@ -1,3 +1,5 @@
+// Level files: read row by row, their errors, found whatever their letter
+// case, and the shipped ones in order.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// The move rule on small boards.
 #include <gtest/gtest.h>
 
 #include <array>

@@ -14,6 +14,7 @@
 #include "game/play/saved_game.h"
 #include "game/play/target_selection.h"
 #include "game/state/game_state.h"
+#include "platform/input/key_codes.h"
 #include "platform/video/display.h"
 #include "play_fixture.h"
 
@@ -102,11 +103,11 @@ TEST_F(CursorTest, TheCountdownRunningOutReturnsAndLeavesThePendingCommand)
     gs.timeLeft = 1;
     gs.lastSecond = 59;
     gs.mouseEvent = 1;   // made in that very step
-    gs.command = 'P';
+    gs.command = KeyDown;
     CursorInput();
     EXPECT_EQ(gs.timeLeft, 0);
     EXPECT_TRUE(gs.mouseEvent);
-    EXPECT_EQ(gs.command, 'P');
+    EXPECT_EQ(gs.command, KeyDown);
     EXPECT_EQ(gs.cursorRow, 1);
 }
 
@@ -114,7 +115,7 @@ TEST_F(CursorTest, AHandedOverArrowMovesWithoutWaiting)
 {
     Start("100000 close\n");
     gs.command = 0;
-    gs.extendedKey = 'P';
+    gs.extendedKey = KeyDown;
     CursorInput();
     EXPECT_EQ(gs.cursorRow, 2);
     EXPECT_EQ(TraceEventsContaining(Trace(), "tone 200").size(), 1u);
@@ -125,7 +126,7 @@ TEST_F(CursorTest, AMouseCommandMovesTheCursor)
 {
     Start("100000 close\n");
     gs.mouseEvent = 1;
-    gs.command = 'M';
+    gs.command = KeyRight;
     CursorInput();
     EXPECT_EQ(gs.cursorCol, 2);
     EXPECT_FALSE(gs.mouseEvent);
@@ -245,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
         SelectCase{"CgaSpaceStepsOn", 1, "10 key space\n20 key enter\n", 4, 0, 13},
         SelectCase{"EgaEsc", 3, "10 key esc\n", 0, 0, 27},
         SelectCase{"CgaEsc", 1, "10 key esc\n", 0, 0, 27},
-        SelectCase{"EgaArrow", 3, "10 key right\n", 0, 'M', 0},
+        SelectCase{"EgaArrow", 3, "10 key right\n", 0, KeyRight, 0},
         SelectCase{"EgaSave", 3, "10 key s\n", 0, 's', 's'},
         SelectCase{"CgaLoad", 1, "10 key l\n", 0, 'l', 'l'},
         SelectCase{"EgaRestart", 3, "10 key n\n", 0, 'n', 'n'},
@@ -254,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                    4, 13, 13},
         SelectCase{"CgaRightThenLeft", 1, "10 mouse press right\n20 mouse release right\n30 mouse press left\n",
                    4, 13, 13},
-        SelectCase{"EgaMouseMotion", 3, "10 mouse move 0 -40\n", 0, 'H', 'A'}),
+        SelectCase{"EgaMouseMotion", 3, "10 mouse move 0 -40\n", 0, KeyUp, 'A'}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SelectTest, NoTargetMeansNoHighlightAndNoKeyRead)
@@ -434,8 +435,8 @@ INSTANTIATE_TEST_SUITE_P(Files, BadSaveTest,
                                            "-1\r\n155\r\n35\r\n2\r\n",     // restart flag -1
                                            "0\r\n0\r\n35\r\n2\r\n",        // no time left
                                            "0\r\n-5\r\n35\r\n2\r\n",       // negative time
-                                           "0\r\n155\r\n35\r\n2\r\n10\r\n",  // a cell code of 10
-                                           "0\r\n155\r\n35\r\n2\r\n-1\r\n",  // a cell code of -1
+                                           "0\r\n155\r\n35\r\n2\r\n32768\r\n",   // a cell beyond 16 bits
+                                           "0\r\n155\r\n35\r\n2\r\n-32769\r\n",  // and below
                                            "0\r\n32768\r\n35\r\n2\r\n",      // time beyond 16 bits
                                            "0\r\n155\r\n32768\r\n2\r\n",     // score beyond 16 bits
                                            "0\r\n155\r\n-32769\r\n2\r\n",    // and below
@@ -456,6 +457,27 @@ TEST_F(SavedGameTest, LoadsTheEdgesOfSixteenBits)
         EXPECT_EQ(gs.level, 2);
         EXPECT_EQ(gs.timeLeft, c.timeLeft);
         EXPECT_EQ(gs.score, c.score);
+    }
+}
+
+// A level file's cell is any 16-bit number, and play goes on with it: a
+// board holding such cells is saved and loaded back as it was.
+TEST_F(SavedGameTest, EveryCellALevelCanHoldIsLoadedBack)
+{
+    for (const int16_t code : {int16_t{10}, int16_t{-1}, int16_t{-32768}, int16_t{32767}}) {
+        SCOPED_TRACE(code);
+        platform_.reset();
+        Start("100000 close\n");
+        SetBoard(OneBall);
+        gs.board[4][5] = code;
+        gs.level = 3;
+        gs.timeLeft = 80;
+        SaveGame();
+        SetBoard(OneBall);
+        gs.level = 1;
+        LoadGame();
+        EXPECT_EQ(gs.level, 3);
+        EXPECT_EQ(gs.board[4][5], code);
     }
 }
 

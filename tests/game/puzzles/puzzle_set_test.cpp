@@ -10,14 +10,16 @@
 
 #include "game/play/level_file.h"
 #include "game/play/saved_game.h"
+#include "game/play/move_rules.h"
+#include "game/puzzles/hint.h"
 #include "game/puzzles/puzzle_set.h"
 #include "game/puzzles/shipped_boards.h"
 #include "game/puzzles/solver.h"
 #include "game/state/game_state.h"
 #include "game/state/level_set.h"
-#include "shell/options.h"
 #include "shell/recent_sets.h"
 #include "shell/set_choice.h"
+#include "set_choice_fixture.h"
 #include "test_platform.h"
 
 namespace {
@@ -83,7 +85,8 @@ bool SameBoard(const int16_t a[7][7], const int16_t b[7][7])
 // change of the generator that changes a shared seed fails here): every
 // board solvable, none a shipped one, the balls as planned, and the share
 // within a factor of 2.5 of the level's target, falling from level 1 to
-// level 19 by a factor of 20 or more.
+// level 19 by a factor of 20 or more; and practice's hints, followed from
+// the start, clear every board.
 class PuzzleSets : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(PuzzleSets, KeepTheirBoardsAndTheCurve)
@@ -111,6 +114,14 @@ TEST_P(PuzzleSets, KeepTheirBoardsAndTheCurve)
         EXPECT_LE(ShareMiss(a.fixedShare, ShareOne / 10000 * static_cast<uint64_t>(plan.targetShare)), Tolerance)
             << a.randomShare;
         (level == 1 ? first : last) = a.fixedShare;
+        SafeJump hint;
+        for (int jumps = 0; BallLeft(board); ++jumps) {
+            ASSERT_TRUE(FindSafeJump(board, 1, 1, hint)) << "no hint after " << jumps << " jumps";
+            int toCol = 0, toRow = 0;
+            ASSERT_TRUE(JumpTarget(board, hint.col, hint.row, hint.slot, toCol, toRow));
+            board[hint.col][hint.row] = CellEmpty;
+            board[toCol][toRow] = CellBlock;
+        }
     }
     EXPECT_GE(first / 20, last);
 }
@@ -119,41 +130,7 @@ INSTANTIATE_TEST_SUITE_P(TenSeeds, PuzzleSets,
                          ::testing::Values("4711", "sunday", "18446744073709551615", "1", "2", "3", "42", "1000",
                                            "daily", "zz9"));
 
-class SetChoiceTest : public ::testing::Test {
-protected:
-    void SetUp() override { ResetSetChoice(); }
-    void TearDown() override { ResetSetChoice(); }
-
-    // ParseOptions and ChooseLevelSet as main() runs them; the error text.
-    std::string Choose(std::vector<const char*> args)
-    {
-        args.insert(args.begin(), "talvoro");
-        PlatformOptions options;
-        std::string error;
-        if (ParseOptions(static_cast<int>(args.size()), const_cast<char**>(args.data()), options, error) !=
-            OptionsResult::Run)
-            return error.empty() ? "?" : error;
-        return ChooseLevelSet(error) ? "" : error;
-    }
-
-    // A folder with Level.K for each K of `levels`, each holding `text`.
-    static void MakeLevels(const std::string& dir, std::vector<int> levels, const std::string& text)
-    {
-        std::filesystem::create_directories(dir);
-        for (const int k : levels)
-            std::ofstream(dir + "/Level." + std::to_string(k), std::ios::binary) << text;
-    }
-
-    TempWorkingDir work_{true};
-};
-
-std::vector<int> Range(int n)
-{
-    std::vector<int> levels;
-    for (int k = 1; k <= n; ++k)
-        levels.push_back(k);
-    return levels;
-}
+class SetChoiceTest : public SetChoiceFixture {};
 
 TEST_F(SetChoiceTest, AFolderHoldsOneToNinetyNineLevelsWithoutAGap)
 {

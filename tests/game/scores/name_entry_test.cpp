@@ -11,6 +11,7 @@
 #include "game/scores/name_entry.h"
 #include "game/screen/graph.h"
 #include "game/state/game_state.h"
+#include "platform/input/key_codes.h"
 #include "platform/platform.h"
 #include "platform/platform_core.h"
 #include "platform/video/display.h"
@@ -48,7 +49,7 @@ TEST_P(NameKeysTest, TypesTheName)
     PrepareEntry(DriverEga);
     EnterName(HighScoreLineTop(gs.newRank));
     EXPECT_EQ(gs.hiName[2], c.name);
-    EXPECT_EQ(gs.lastKey, 13);
+    EXPECT_EQ(gs.lastKey, KeyEnter);
     EXPECT_EQ(gs.hiName[1], "N1");
     EXPECT_EQ(gs.hiName[3], "N2");
 }
@@ -90,7 +91,7 @@ TEST(NameEntryTest, TypesTheCharactersOfTheSetAndRefusesAllOthers)
     const std::string set = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz "
                             "!#&()*,-./=?[]^_{}\x81\x84\x8E\x94\x99\x9A\xE1";
     for (int code = 1; code <= 255; ++code) {
-        if (code == 8 || code == 13)
+        if (code == KeyBackspace || code == KeyEnter)
             continue;   // Backspace and Enter: the table above
         HeadlessPlatform platform(KeyScript({"code:" + std::to_string(code), "enter"}));
         PrepareEntry(DriverEga);

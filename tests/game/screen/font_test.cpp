@@ -1,3 +1,4 @@
+// The fonts: every needed glyph, its art and its drawing.
 #include "game/screen/font8x8.h"
 #include "platform/video/font8x16.h"
 #include "platform/video/glyph_art.h"

@@ -1,3 +1,4 @@
+// Numbers as the screens show them.
 #include <gtest/gtest.h>
 
 #include "game/screen/number_text.h"

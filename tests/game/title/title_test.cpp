@@ -8,6 +8,7 @@
 #include "game/screen/graph.h"
 #include "game/state/game_state.h"
 #include "game/title/title_sequence.h"
+#include "platform/input/key_codes.h"
 #include "platform/platform.h"
 #include "platform/video/display.h"
 #include "png_read.h"
@@ -75,7 +76,7 @@ TEST_P(EgaTitleKeyTest, StopsAtTheNextNoteAndKeepsThePageOnShow)
     TitleSequence();
     const uint8_t code = std::string(c.key) == "esc" ? 27 : static_cast<uint8_t>(c.key[0]);
     EXPECT_EQ(gs.lastKey, code);
-    EXPECT_EQ(gs.quitRequested, code == 27 ? 1 : 0);
+    EXPECT_EQ(gs.quitRequested, code == KeyEsc ? 1 : 0);
     EXPECT_EQ(gs.visiblePage, c.visiblePage);
     EXPECT_EQ(TheDisplay().visualPage, c.visiblePage);
     EXPECT_EQ(TheDisplay().activePage, 1);
@@ -143,7 +144,7 @@ TEST_F(TitleTest, EgaLeavesTheSecondCodeOfAnArrowForTheGame)
     EXPECT_EQ(gs.lastKey, 0);
     EXPECT_EQ(gs.quitRequested, 0);
     EXPECT_TRUE(KeyPressed());
-    EXPECT_EQ(ReadKey(), 72);
+    EXPECT_EQ(ReadKey(), KeyUp);
 }
 
 // The CGA flow reads the table afresh from this file before showing it.
@@ -180,7 +181,7 @@ TEST_F(TitleTest, CgaEscAsTheSecondKeyQuits)
     Start("3000 key x\n5000 key esc\n", DriverCga);
     TitleSequence();
     EXPECT_EQ(gs.quitRequested, 1);
-    EXPECT_EQ(gs.lastKey, 27);
+    EXPECT_EQ(gs.lastKey, KeyEsc);
 }
 
 TEST_F(TitleTest, CgaEscFirstEndsWithoutTheTable)
@@ -205,7 +206,7 @@ TEST_F(TitleTest, CgaArrowKeyShowsTheTableAndItsSecondCodeEndsIt)
     EXPECT_TRUE(keys[0].ends_with(" key 0"));
     EXPECT_TRUE(keys[1].ends_with(" key 72"));
     EXPECT_EQ(TimeOf(keys[0]), TimeOf(keys[1]));
-    EXPECT_EQ(gs.lastKey, 72);
+    EXPECT_EQ(gs.lastKey, KeyUp);
     EXPECT_EQ(gs.quitRequested, 0);
 }
 

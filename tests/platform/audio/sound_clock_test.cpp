@@ -162,3 +162,21 @@ TEST(SoundClock, FollowsAFastJitteryDeviceWithoutLosingTheRhythm)
     EXPECT_EQ(lateStamps, 0);
     EXPECT_EQ(jumps, 0);
 }
+
+// A busy-wait pass moves the stamps on as far as it lasted, so a tone
+// sounds as long as the game's clock says; a pass that makes up for a game
+// fallen behind does not push them ahead of the device a second time.
+TEST(SoundClock, PassesMoveTheStampsOnButNotAheadOfTheDevice)
+{
+    SoundClockReset(Start);
+    const int64_t base = SoundClockToneStamp(Start);
+    SoundClockPass(Start + 2000, 2);   // two passes of a millisecond, on time
+    EXPECT_EQ(SoundClockToneStamp(Start + 2000), base + 2 * SamplesPerMs);
+    EXPECT_EQ(SoundClockDelay(Start + 2000, 8), Start + 10'000);
+    // 100 ms behind: the Delay's stamp catches up, and so does the pass
+    // that brings the game's clock to the wall's.
+    const int64_t late = Start + 110'000;
+    EXPECT_EQ(SoundClockDelay(late, 30), late + 30'000);
+    SoundClockPass(late + 30'000, 100);
+    EXPECT_EQ(SoundClockToneStamp(late + 30'000), base + 140 * SamplesPerMs);
+}

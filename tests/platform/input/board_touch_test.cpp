@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/board_touch.h"
+#include "platform/input/key_codes.h"
 
 namespace {
-
-constexpr uint8_t Up = 72, Down = 80, Left = 75, Right = 77, Enter = 13, Space = ' ';
 
 // EGA's board, cursor at (3,3).
 BoardView Waiting(int col = 3, int row = 3)
@@ -54,14 +53,14 @@ TEST_P(NextBoardKeyTest, GivesTheGamesKey)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NextBoardKeyTest,
-    ::testing::Values(KeyCase{"ColumnFirstLeft", false, 1, 6, Left, true, false},
-                      KeyCase{"ColumnFirstRight", false, 6, 1, Right, true, false},
-                      KeyCase{"ThenUp", false, 3, 1, Up, true, false},
-                      KeyCase{"ThenDown", false, 3, 6, Down, true, false},
-                      KeyCase{"OwnCellTakenUp", false, 3, 3, Enter, false, true},
-                      KeyCase{"HighlightedTargetJumps", true, 3, 5, Enter, false, true},
-                      KeyCase{"OtherTargetSteps", true, 5, 3, Space, false, false},
-                      KeyCase{"ElsewhereLeavesTheSelection", true, 2, 3, Left, true, false},
+    ::testing::Values(KeyCase{"ColumnFirstLeft", false, 1, 6, KeyLeft, true, false},
+                      KeyCase{"ColumnFirstRight", false, 6, 1, KeyRight, true, false},
+                      KeyCase{"ThenUp", false, 3, 1, KeyUp, true, false},
+                      KeyCase{"ThenDown", false, 3, 6, KeyDown, true, false},
+                      KeyCase{"OwnCellTakenUp", false, 3, 3, KeyEnter, false, true},
+                      KeyCase{"HighlightedTargetJumps", true, 3, 5, KeyEnter, false, true},
+                      KeyCase{"OtherTargetSteps", true, 5, 3, KeySpace, false, false},
+                      KeyCase{"ElsewhereLeavesTheSelection", true, 2, 3, KeyLeft, true, false},
                       KeyCase{"SelectedBallItself", true, 3, 3, -1, false, false}),
     [](const auto& test) { return std::string(test.param.what); });
 
@@ -87,14 +86,14 @@ TEST(BoardWalkTest, OneKeyPerWaitUntilTheGoal)
     EXPECT_FALSE(walk.Shown(Waiting(3, 3), 0));
     auto key = walk.Tap(X(5), Y(3), 10);
     ASSERT_TRUE(key);
-    EXPECT_EQ(key->code, Right);
+    EXPECT_EQ(key->code, KeyRight);
     EXPECT_FALSE(walk.Tap(X(5), Y(3), 20)) << "no second key before the game waits again";
     key = walk.Shown(Waiting(4, 3), 100);
     ASSERT_TRUE(key);
-    EXPECT_EQ(key->code, Right);
+    EXPECT_EQ(key->code, KeyRight);
     key = walk.Shown(Waiting(5, 3), 200);
     ASSERT_TRUE(key);
-    EXPECT_EQ(key->code, Enter);   // the goal's own cell
+    EXPECT_EQ(key->code, KeyEnter);   // the goal's own cell
     EXPECT_FALSE(walk.Shown(Waiting(5, 3), 300)) << "the walk is over";
 }
 
@@ -106,7 +105,7 @@ TEST(BoardWalkTest, ANewTapReplacesTheWalk)
     walk.Tap(X(1), Y(3), 50);   // while the Right is being read
     const auto key = walk.Shown(Waiting(4, 3), 100);
     ASSERT_TRUE(key);
-    EXPECT_EQ(key->code, Left);
+    EXPECT_EQ(key->code, KeyLeft);
 }
 
 TEST(BoardWalkTest, AGoalOutlivingItsBoardIsDropped)

@@ -5,13 +5,12 @@
 
 namespace {
 
-PadKey K(uint8_t code) { return {code, false}; }
-PadKey Arrow(uint8_t code) { return {code, true}; }
+KeyCode K(uint8_t code) { return {code, false}; }
 
 struct PlayCase {
     const char* name;
     PadButton button;
-    std::vector<PadKey> keys;
+    std::vector<KeyCode> keys;
 };
 
 class PadPlayTest : public ::testing::TestWithParam<PlayCase> {};
@@ -25,13 +24,14 @@ TEST_P(PadPlayTest, MapsToTheGamesKey)
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, PadPlayTest,
-    ::testing::Values(PlayCase{"up", PadButton::Up, {Arrow(72)}}, PlayCase{"down", PadButton::Down, {Arrow(80)}},
-                      PlayCase{"left", PadButton::Left, {Arrow(75)}},
-                      PlayCase{"right", PadButton::Right, {Arrow(77)}}, PlayCase{"a", PadButton::A, {K(13)}},
-                      PlayCase{"b", PadButton::B, {K(' ')}}, PlayCase{"x", PadButton::X, {K(' ')}},
-                      PlayCase{"start", PadButton::Start, {K(27)}},
+    ::testing::Values(PlayCase{"up", PadButton::Up, {Arrow(KeyUp)}}, PlayCase{"down", PadButton::Down, {Arrow(KeyDown)}},
+                      PlayCase{"left", PadButton::Left, {Arrow(KeyLeft)}},
+                      PlayCase{"right", PadButton::Right, {Arrow(KeyRight)}}, PlayCase{"a", PadButton::A, {K(KeyEnter)}},
+                      PlayCase{"b", PadButton::B, {K(KeySpace)}}, PlayCase{"x", PadButton::X, {K(KeySpace)}},
+                      PlayCase{"start", PadButton::Start, {K(KeyEsc)}},
                       PlayCase{"l", PadButton::LeftShoulder, {K('1')}},
-                      PlayCase{"r", PadButton::RightShoulder, {K('2')}}),
+                      PlayCase{"r", PadButton::RightShoulder, {K('2')}},
+                      PlayCase{"y", PadButton::Y, {K('h')}}, PlayCase{"back", PadButton::Back, {K(8)}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PadNameTest, TheDpadPicksLetters)
@@ -39,9 +39,9 @@ TEST(PadNameTest, TheDpadPicksLetters)
     PadKeys pad;
     std::string typed;
     auto press = [&](PadButton button) {
-        for (const PadKey& key : pad.Press(button, true)) {
+        for (const KeyCode& key : pad.Press(button, true)) {
             EXPECT_FALSE(key.extended);
-            if (key.code == 8) {
+            if (key.code == KeyBackspace) {
                 ASSERT_FALSE(typed.empty());
                 typed.pop_back();
             } else {
@@ -61,8 +61,8 @@ TEST(PadNameTest, TheDpadPicksLetters)
     press(PadButton::X);       // a space
     press(PadButton::B);       // taken back too
     EXPECT_EQ(typed, "B");
-    EXPECT_EQ(pad.Press(PadButton::A, true), std::vector<PadKey>{K(13)});
-    EXPECT_EQ(pad.Press(PadButton::Start, true), std::vector<PadKey>{K(13)}) << "Start ends a name, never Esc";
+    EXPECT_EQ(pad.Press(PadButton::A, true), std::vector<KeyCode>{K(KeyEnter)});
+    EXPECT_EQ(pad.Press(PadButton::Start, true), std::vector<KeyCode>{K(KeyEnter)}) << "Start ends a name, never Esc";
 }
 
 TEST(PadNameTest, PlayBetweenNamesForgetsTheLetter)
@@ -70,7 +70,7 @@ TEST(PadNameTest, PlayBetweenNamesForgetsTheLetter)
     PadKeys pad;
     pad.Press(PadButton::Up, true);
     pad.Press(PadButton::Up, false);
-    EXPECT_EQ(pad.Press(PadButton::Up, true), std::vector<PadKey>{K('A')}) << "no Backspace into the old name";
+    EXPECT_EQ(pad.Press(PadButton::Up, true), std::vector<KeyCode>{K('A')}) << "no Backspace into the old name";
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ Take Record(PlatformOptions options, bool headless, void (*play)() = PlaySounds)
     } else {
         options.scale = 1;
         std::string error;
-        EXPECT_TRUE(PlatformStart(options, MakeWindowBackend, error)) << error;
+        EXPECT_TRUE(PlatformStart(options, MakeRealtimeBackend, error)) << error;
         for (int i = 0; i < 150; ++i)
             Delay(10);   // the clock learns the device's pace, as it would before the title
         play();

@@ -1,6 +1,6 @@
 // The window's controllers, pressed through SDL's virtual joystick (no
-// device needed): plugged in while running, buttons, a held direction's
-// repeat, the stick, and unplugging.
+// device needed): plugged in while running, buttons going down and up, the
+// d-pad and the stick as one direction, and unplugging.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -24,7 +24,7 @@ protected:
         ASSERT_GE(device_, 0) << SDL_GetError();
         joystick_ = SDL_JoystickOpen(device_);
         ASSERT_NE(joystick_, nullptr) << SDL_GetError();
-        Pump(0);
+        Pump();
         ASSERT_TRUE(controllers_.Any()) << "plugged in while running";
     }
 
@@ -36,30 +36,36 @@ protected:
         SDL_Quit();
     }
 
-    void Pump(int64_t nowUs)
+    void Pump()
     {
         SDL_JoystickUpdate();
         SDL_PumpEvents();
         SDL_Event event;
         while (SDL_PollEvent(&event))
-            controllers_.Handle(event, nowUs);
-        controllers_.Tick(nowUs);
+            controllers_.Handle(event);
     }
 
-    void Button(SDL_GameControllerButton button, bool down, int64_t nowUs = 0)
+    void Button(SDL_GameControllerButton button, bool down)
     {
         SDL_JoystickSetVirtualButton(joystick_, button, down ? SDL_PRESSED : SDL_RELEASED);
-        Pump(nowUs);
+        Pump();
     }
 
-    std::vector<PadButton> pressed_;
+    void Axis(SDL_GameControllerAxis axis, int value)
+    {
+        SDL_JoystickSetVirtualAxis(joystick_, axis, static_cast<Sint16>(value));
+        Pump();
+    }
+
+    using Change = std::pair<PadButton, bool>;   // a button, down or up
+    std::vector<Change> changes_;
     int unplugged_ = 0;
-    Controllers controllers_{[this](PadButton button) { pressed_.push_back(button); }};
+    Controllers controllers_{[this](PadButton button, bool down) { changes_.emplace_back(button, down); }};
     int device_ = -1;
     SDL_Joystick* joystick_ = nullptr;
 };
 
-TEST_F(ControllersTest, ButtonsPressOnce)
+TEST_F(ControllersTest, ButtonsGoDownAndUp)
 {
     const std::pair<SDL_GameControllerButton, PadButton> cases[] = {
         {SDL_CONTROLLER_BUTTON_A, PadButton::A},
@@ -68,39 +74,36 @@ TEST_F(ControllersTest, ButtonsPressOnce)
         {SDL_CONTROLLER_BUTTON_START, PadButton::Start},
         {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, PadButton::LeftShoulder},
         {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, PadButton::RightShoulder},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadButton::Left},
     };
     for (const auto& [sdl, pad] : cases) {
-        pressed_.clear();
+        changes_.clear();
         Button(sdl, true);
         Button(sdl, false);
-        EXPECT_EQ(pressed_, std::vector<PadButton>{pad}) << SDL_GameControllerGetStringForButton(sdl);
+        EXPECT_EQ(changes_, (std::vector<Change>{{pad, true}, {pad, false}}))
+            << SDL_GameControllerGetStringForButton(sdl);
     }
 }
 
-TEST_F(ControllersTest, AHeldDirectionRepeatsLikeAnArrowKey)
+TEST_F(ControllersTest, TheLeftStickIsADirectionOnceFarEnough)
 {
-    Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true, 0);
-    Pump(Controllers::RepeatDelayUs - 1);
-    EXPECT_EQ(pressed_.size(), 1u);
-    Pump(Controllers::RepeatDelayUs);
-    Pump(Controllers::RepeatDelayUs + Controllers::RepeatIntervalUs);
-    EXPECT_EQ(pressed_, std::vector<PadButton>(3, PadButton::Left));
-    Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false, Controllers::RepeatDelayUs + Controllers::RepeatIntervalUs);
-    Pump(10 * Controllers::RepeatDelayUs);
-    EXPECT_EQ(pressed_.size(), 3u) << "let go: no more";
+    Axis(SDL_CONTROLLER_AXIS_LEFTY, 30000);
+    Axis(SDL_CONTROLLER_AXIS_LEFTY, 14000);   // not yet let go
+    Axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    Axis(SDL_CONTROLLER_AXIS_LEFTX, -30000);
+    EXPECT_EQ(changes_, (std::vector<Change>{{PadButton::Down, true}, {PadButton::Down, false}, {PadButton::Left, true}}));
 }
 
-TEST_F(ControllersTest, TheLeftStickMoves)
+TEST_F(ControllersTest, TheDpadComesBeforeTheStick)
 {
-    SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTY, 30000);
-    Pump(0);
-    SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTY, 14000);   // not yet let go
-    Pump(1000);
-    SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTY, 0);
-    Pump(2000);
-    SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTX, -30000);
-    Pump(3000);
-    EXPECT_EQ(pressed_, (std::vector<PadButton>{PadButton::Down, PadButton::Left}));
+    Axis(SDL_CONTROLLER_AXIS_LEFTY, 30000);
+    Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+    EXPECT_EQ(changes_, (std::vector<Change>{{PadButton::Down, true},
+                                             {PadButton::Down, false},
+                                             {PadButton::Right, true},
+                                             {PadButton::Right, false},
+                                             {PadButton::Down, true}}));
 }
 
 TEST_F(ControllersTest, UnpluggingIsNoticed)
@@ -108,7 +111,7 @@ TEST_F(ControllersTest, UnpluggingIsNoticed)
     SDL_JoystickClose(joystick_);
     joystick_ = nullptr;
     SDL_JoystickDetachVirtual(device_);
-    Pump(0);
+    Pump();
     EXPECT_FALSE(controllers_.Any());
     EXPECT_EQ(unplugged_, 1);
 }

@@ -1,3 +1,4 @@
+// The window's key map and text input as the game's codes.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -29,21 +30,25 @@ TEST_P(KeyDownTest, GivesTheOldKeyboardCodes)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyDownTest,
-    ::testing::Values(KeyCase{SDLK_UP, 0, true, 72, true}, KeyCase{SDLK_DOWN, 0, true, 80, true},
-                      KeyCase{SDLK_LEFT, 0, true, 75, true}, KeyCase{SDLK_RIGHT, 0, true, 77, true},
-                      KeyCase{SDLK_F1, 0, true, 59, true}, KeyCase{SDLK_F10, 0, true, 68, true},
-                      KeyCase{SDLK_HOME, 0, true, 71, true}, KeyCase{SDLK_END, 0, true, 79, true},
-                      KeyCase{SDLK_PAGEUP, 0, true, 73, true}, KeyCase{SDLK_PAGEDOWN, 0, true, 81, true},
-                      KeyCase{SDLK_INSERT, 0, true, 82, true}, KeyCase{SDLK_DELETE, 0, true, 83, true},
-                      KeyCase{SDLK_RETURN, 0, true, 13, false}, KeyCase{SDLK_KP_ENTER, 0, true, 13, false},
-                      KeyCase{SDLK_ESCAPE, 0, true, 27, false}, KeyCase{SDLK_BACKSPACE, 0, true, 8, false},
-                      KeyCase{SDLK_TAB, 0, true, 9, false},
+    ::testing::Values(KeyCase{SDLK_UP, 0, true, KeyUp, true}, KeyCase{SDLK_DOWN, 0, true, KeyDown, true},
+                      KeyCase{SDLK_LEFT, 0, true, KeyLeft, true}, KeyCase{SDLK_RIGHT, 0, true, KeyRight, true},
+                      KeyCase{SDLK_F1, 0, true, KeyF1, true}, KeyCase{SDLK_F10, 0, true, KeyF10, true},
+                      KeyCase{SDLK_HOME, 0, true, KeyHome, true}, KeyCase{SDLK_END, 0, true, KeyEnd, true},
+                      KeyCase{SDLK_PAGEUP, 0, true, KeyPageUp, true}, KeyCase{SDLK_PAGEDOWN, 0, true, KeyPageDown, true},
+                      KeyCase{SDLK_INSERT, 0, true, KeyInsert, true}, KeyCase{SDLK_DELETE, 0, true, KeyDelete, true},
+                      KeyCase{SDLK_RETURN, 0, true, KeyEnter, false}, KeyCase{SDLK_KP_ENTER, 0, true, KeyEnter, false},
+                      KeyCase{SDLK_ESCAPE, 0, true, KeyEsc, false}, KeyCase{SDLK_BACKSPACE, 0, true, KeyBackspace, false},
+                      KeyCase{SDLK_TAB, 0, true, KeyTab, false},
                       // The keypad is the cursor block without Num Lock, digits with it.
-                      KeyCase{SDLK_KP_8, 0, true, 72, true}, KeyCase{SDLK_KP_2, 0, true, 80, true},
+                      KeyCase{SDLK_KP_8, 0, true, KeyUp, true}, KeyCase{SDLK_KP_2, 0, true, KeyDown, true},
                       KeyCase{SDLK_KP_8, KMOD_NUM, false, 0, false},
                       // Characters come as text input, not from here.
                       KeyCase{SDLK_a, 0, false, 0, false}, KeyCase{SDLK_SPACE, 0, false, 0, false},
-                      KeyCase{SDLK_1, 0, false, 0, false}, KeyCase{SDLK_F11, 0, false, 0, false}));
+                      KeyCase{SDLK_1, 0, false, 0, false}, KeyCase{SDLK_F11, 0, false, 0, false},
+                      // Ctrl+Z and Ctrl+Y: practice's take-back and redo; no other Ctrl letter
+                      KeyCase{SDLK_z, KMOD_LCTRL, true, 26, false}, KeyCase{SDLK_y, KMOD_RCTRL, true, 25, false},
+                      KeyCase{SDLK_x, KMOD_LCTRL, false, 0, false},
+                      KeyCase{SDLK_z, KMOD_LCTRL | KMOD_LALT, false, 0, false}));
 
 struct TextCase {
     const char* utf8;

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/input/key_codes.h"
 #include "platform/platform.h"
 #include "platform/platform_core.h"
 #include "test_platform.h"
@@ -75,7 +76,7 @@ protected:
         options.scale = 1;
         options.wavFile = (dir_ / "sound.wav").string();
         std::string error;
-        ASSERT_TRUE(PlatformStart(options, MakeWindowBackend, error)) << error;
+        ASSERT_TRUE(PlatformStart(options, MakeRealtimeBackend, error)) << error;
         started_ = true;
         for (int i = 0; i < 50; ++i)
             Delay(10);   // the sound clock learns the device's pace
@@ -182,7 +183,7 @@ TEST_F(PlayerAway, AControllerGonePausesUntilAPressThatTheGameNeverSees)
     PushKey(SDLK_RETURN, false);
     Delay(50);
     ASSERT_TRUE(KeyPressed()) << "with the pause over, keys are the game's again";
-    EXPECT_EQ(ReadKey(), 13);
+    EXPECT_EQ(ReadKey(), KeyEnter);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Real key events in the real window under Xvfb: typed characters (an
 # umlaut included) and arrow keys reach the game as their old codes, the
-# recording replays headless to the same keys, and a quit request from the
+# recording replays headless to the same trace, line for line, though each
+# key is typed the instant the game arrives somewhere, and a quit request from the
 # system ends the program with code 0.
 # Usage: sdl_input.sh GAME_BINARY DATA_DIR
 source "$(dirname "$0")/../../support/game_workdir.sh"
@@ -13,17 +14,13 @@ wait_window() { xdotool search --sync --name '^Talvoro$' | head -n 1; }
 # Waits (at most 20 s) until a line of trace file $1 matches $3 after the
 # last line that matches $2 (from the start when $2 is empty), once $2 has
 # matched ${4:-1} lines: the window writes its trace line by line, so each
-# step waits only as long as the game takes. Then a moment more: the
-# recording replays on the virtual clock, where the game's busy passes
-# cost a millisecond each, so a key typed the instant the game arrives
-# somewhere may land a step earlier or later there; a settled game takes
-# it alike in both.
+# step waits only as long as the game takes.
 await() {
     for _ in $(seq 400); do
         awk -v since="$2" -v want="$3" -v n="${4:-1}" '
             since != "" && $0 ~ since { seen++; hit = 0; next }
             $0 ~ want && (since == "" || seen >= n) { hit = 1 }
-            END { exit !hit }' "$1" 2>/dev/null && { sleep 0.3; return 0; }
+            END { exit !hit }' "$1" 2>/dev/null && return 0
         sleep 0.05
     done
     echo "no '$3' after '$2' in $1" >&2
@@ -80,10 +77,10 @@ fail() { echo "FAIL: $*"; for f in trace.txt rec.txt trace2.txt; do echo "--- $f
 keys() { grep -o ' key [0-9]*' "$1" | cut -d' ' -f3 | tr '\n' ' '; }
 [ "$(cat status1)" = 0 ] || fail "typing run ended with $(cat status1)"
 [ "$(keys trace.txt)" = "120 50 0 80 50 132 27 120 27 " ] || fail "keys read: $(keys trace.txt)"
-[ "$(grep -v '^clock' rec.txt | cut -d' ' -f2- | tr '\n' ',')" = "key x,key 2,key down,key 2,key code:132,key esc,key x,key esc," ] ||
+[ "$(grep ' key ' rec.txt | cut -d' ' -f2- | tr '\n' ',')" = "key x,key 2,key down,key 2,key code:132,key esc,key x,key esc," ] ||
     fail "recording"
 "$game" --headless --input rec.txt --trace replay.txt || fail "replay failed"
-[ "$(keys replay.txt)" = "$(keys trace.txt)" ] || fail "replay read other keys: $(keys replay.txt)"
+cmp -s replay.txt trace.txt || fail "the replay's trace differs: $(diff trace.txt replay.txt | head)"
 [ "$(cat status2)" = 0 ] || fail "quit request ended with $(cat status2)"
 grep -q ' mode ega$' trace2.txt && grep -q ' exit 0$' trace2.txt || fail "quit request trace"
 echo "sdl input: ok"

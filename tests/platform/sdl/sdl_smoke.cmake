@@ -11,3 +11,8 @@ set_tests_properties(sdl_input PROPERTIES TIMEOUT 90 RUN_SERIAL TRUE)
 # "timing" and left out of the sanitizer pass.
 add_test(NAME sdl_burst COMMAND ${CMAKE_CURRENT_LIST_DIR}/sdl_burst.sh $<TARGET_FILE:talvoro> ${TALVORO_DATA_DIR})
 set_tests_properties(sdl_burst PROPERTIES TIMEOUT 60 RUN_SERIAL TRUE LABELS timing)
+
+# Games recorded in the window (keys typed on the countdown's ticks, a save
+# and a load, a puzzle of the day) replay headless to the same trace.
+add_test(NAME sdl_replay COMMAND ${CMAKE_CURRENT_LIST_DIR}/sdl_replay.sh $<TARGET_FILE:talvoro> ${TALVORO_DATA_DIR})
+set_tests_properties(sdl_replay PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)

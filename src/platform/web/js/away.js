@@ -28,12 +28,24 @@
     self.awayChanged();
   };
 
-  // A press while the game waits for one ends the pause and is taken:
-  // true when the caller should leave it alone.
-  self.pressTakenByPause = function () {
+  // A press while the game waits for one ends the pause and is taken.
+  function takenByPause() {
     if (!waitingForPress) return false;
     waitingForPress = false;
     self.awayChanged();
     return true;
+  }
+
+  // Every input of the page reaches the game through here: nothing before
+  // the game runs or after it ended (false); a press while the game waits
+  // for one only ends the pause (true); else `call` hands it over, and the
+  // game wakes unless `call` says it did not take it (false). A release or
+  // a move (`press` false) never ends the pause.
+  self.toGame = function (call, press = true) {
+    if (!self.startedAt) return false;
+    if (press && takenByPause()) return true;
+    const taken = call() !== false;
+    if (taken && self.wake) self.wake();
+    return taken;
   };
 })();

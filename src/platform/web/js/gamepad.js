@@ -1,22 +1,21 @@
 // Game controllers through the Gamepad API, mapped as in the window
-// (platform/pad_keys.h: the game turns a button into keys). Looked at
-// only while a controller is connected, so an idle page stays idle.
+// (platform/input/pad_keys.h: the game turns a button into keys, and
+// repeats a held direction). The page says only when a button goes down
+// and up. Looked at only while a controller is connected, so an idle page
+// stays idle.
 (function () {
   const self = Module.talvoro;
   // The standard layout's buttons, by the game's names (see PadButton).
-  const Buttons = { 12: 0, 13: 1, 14: 2, 15: 3, 0: 4, 1: 5, 2: 6, 9: 7, 4: 8, 5: 9 };
+  const Buttons = { 12: 0, 13: 1, 14: 2, 15: 3, 0: 4, 1: 5, 2: 6, 9: 7, 4: 8, 5: 9, 3: 10, 8: 11 };
   const Directions = [0, 1, 2, 3];   // up, down, left, right
-  const RepeatDelay = 400, RepeatInterval = 100;
   let timer = 0;
   let pressed = new Set();
-  let held = -1, nextRepeat = 0;
+  let held = -1;   // the one direction held: the d-pad's first, then the stick's
 
   function pads() { return navigator.getGamepads ? [...navigator.getGamepads()].filter(Boolean) : []; }
 
-  function press(button) {
-    if (typeof Module._web_pad != 'function' || !self.startedAt || self.pressTakenByPause()) return;
-    Module._web_pad(button);
-    if (self.wake) self.wake();
+  function change(button, down) {
+    self.toGame(() => Module._web_pad_button(button, down ? 1 : 0) !== 0, down);
   }
 
   // The left stick past half way counts as its direction.
@@ -27,7 +26,6 @@
   }
 
   function look() {
-    const now = performance.now();
     const down = new Set();
     let direction = -1;
     for (const pad of pads()) {
@@ -37,15 +35,14 @@
     }
     for (const button of down) {
       if (Directions.includes(button)) { if (direction < 0) direction = button; continue; }
-      if (!pressed.has(button)) press(button);
+      if (!pressed.has(button)) change(button, true);
     }
+    for (const button of pressed) if (!Directions.includes(button) && !down.has(button)) change(button, false);
     pressed = down;
     if (direction !== held) {
+      if (held >= 0) change(held, false);
       held = direction;
-      if (held >= 0) { press(held); nextRepeat = now + RepeatDelay; }
-    } else if (held >= 0 && now >= nextRepeat) {
-      press(held);
-      nextRepeat = now + RepeatInterval;
+      if (held >= 0) change(held, true);
     }
     if (!pads().length) stop();
   }
@@ -58,6 +55,8 @@
   function stop() {
     clearInterval(timer);
     timer = 0;
+    for (const button of pressed) if (!Directions.includes(button)) change(button, false);
+    if (held >= 0) change(held, false);
     pressed = new Set();
     held = -1;
   }

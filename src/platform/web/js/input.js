@@ -5,28 +5,28 @@
 // has no use for them.
 (function () {
   const self = Module.talvoro;
-  const named = {
-    Enter: [13, 0], Escape: [27, 0], Backspace: [8, 0], Tab: [9, 0],
-    ArrowUp: [72, 1], ArrowDown: [80, 1], ArrowLeft: [75, 1], ArrowRight: [77, 1],
-    Home: [71, 1], End: [79, 1], PageUp: [73, 1], PageDown: [81, 1], Insert: [82, 1], Delete: [83, 1],
-  };
+  // Writes a key's name where the game reads it (web_key_name): only the
+  // names of keys without a character, which are short and ASCII.
+  function named(key) {
+    if (key.length > 31 || !/^[A-Za-z0-9]+$/.test(key)) return false;
+    const at = Module._web_key_name();
+    for (let i = 0; i < key.length; i++) HEAPU8[at + i] = key.charCodeAt(i);
+    HEAPU8[at + key.length] = 0;
+    return true;
+  }
+  // Ctrl+Z and Ctrl+Y: practice's take-back and redo, as in the window.
+  const control = { z: 'CtrlZ', y: 'CtrlY' };
 
-  function ready() { return typeof Module._web_key == 'function' && self.startedAt; }
+  // One key for the game, by the name the page's key events give it (the
+  // game knows its named keys: platform/input/key_codes.h) or by the
+  // character it types; returns whether the game has a code for it.
+  self.pressKey = key => self.toGame(() =>
+    (key.length > 1 && named(key) && Module._web_key() !== 0) ||
+    ([...key].length === 1 && Module._web_text(key.codePointAt(0)) !== 0));
 
-  // One key for the game; returns whether the game has a code for it.
-  self.pressKey = function (key) {
-    if (!ready()) return false;
-    if (self.pressTakenByPause()) return true;
-    let taken = false;
-    if (named[key]) {
-      Module._web_key(named[key][0], named[key][1]);
-      taken = true;
-    } else if ([...key].length === 1) {
-      taken = Module._web_text(key.codePointAt(0)) !== 0;
-    }
-    if (taken && self.wake) self.wake();
-    return taken;
-  };
+  // A named key held down or let go (the on-screen pad's arrows): the game
+  // repeats it meanwhile, like a held key.
+  self.holdKey = (key, down) => self.toGame(() => named(key) && Module._web_key_held(down ? 1 : 0) !== 0, down);
 
   window.addEventListener('keydown', event => {
     if (event.target && event.target.id === 'typing') return;   // the phone keyboard's own field
@@ -36,8 +36,13 @@
       return;
     }
     const altGr = event.getModifierState && event.getModifierState('AltGraph');
+    const letter = control[event.key.toLowerCase()];
+    if (event.ctrlKey && !event.altKey && !event.metaKey && !altGr && letter) {
+      if (self.pressKey(letter)) event.preventDefault();
+      return;
+    }
     const shortcut = (event.ctrlKey || event.altKey || event.metaKey) && !altGr;
-    if (shortcut && !named[event.key]) return;   // leave the browser's own keys alone
+    if (shortcut && [...event.key].length === 1) return;   // leave the browser's own keys alone
     if (self.pressKey(event.key)) event.preventDefault();
   });
 
@@ -51,28 +56,23 @@
     document.body.classList.toggle('mouse-mode', wanted);
     if (!wanted && locked()) document.exitPointerLock();
   };
+  // The game's buttons: left 0 and right 1; any other is refused by the game.
+  const gameButton = event => ({ 0: 0, 2: 1 })[event.button] ?? event.button + 8;
   canvas.addEventListener('mousedown', event => {
-    if (ready() && self.pressTakenByPause()) return;
-    if (!locked()) {
+    self.toGame(() => {
+      if (locked()) return Module._web_mouse_button(gameButton(event), 1) !== 0;
       if (mouseWanted) canvas.requestPointerLock();
-      return;
-    }
-    if (event.button === 0 || event.button === 2) {
-      Module._web_mouse_button(event.button === 0 ? 0 : 1, 1);
-      if (self.wake) self.wake();
-    }
+      return false;
+    });
   });
   canvas.addEventListener('mouseup', event => {
-    if (locked() && (event.button === 0 || event.button === 2)) {
-      Module._web_mouse_button(event.button === 0 ? 0 : 1, 0);
-      if (self.wake) self.wake();
-    }
+    self.toGame(() => locked() && Module._web_mouse_button(gameButton(event), 0) !== 0, false);
   });
   canvas.addEventListener('mousemove', event => {
-    if (locked() && ready()) {
+    self.toGame(() => {
+      if (!locked()) return false;
       Module._web_mouse_move(Math.round(event.movementX), Math.round(event.movementY));
-      if (self.wake) self.wake();
-    }
+    }, false);
   });
   canvas.addEventListener('contextmenu', event => event.preventDefault());
 })();

@@ -51,6 +51,10 @@
     return {};
   };
 
-  Module.onAbort = what => self.say('aborted', { why: what });
+  // An abort before the game started would leave the loading box for ever.
+  Module.onAbort = what => {
+    self.say('aborted', { why: what });
+    if (!document.body.classList.contains('running')) self.notStarted(self.text('aborted', { why: what }), []);
+  };
   Module.print = text => console.log(text);
 })();

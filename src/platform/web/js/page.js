@@ -73,9 +73,27 @@ Module.talvoro = (function () {
   // The program ended (Esc on the title, or a run-time error): say so, with
   // the game's own error lines, which it prints after it has ended, and
   // let the next key or tap start it again.
-  let lastError = '';
-  Module.printErr = text => { console.warn(text); lastError = lastError ? lastError + ' ' + text : text; };
+  let lastError = '', firstError = '';
+  Module.printErr = text => {
+    console.warn(text);
+    lastError = lastError ? lastError + ' ' + text : text;
+    firstError = firstError || text;
+  };
+  // Stopped before the game started (a wrong command line): the loading box
+  // tells it, in the page's words where the page asked for a set.
+  function refused(code) {
+    if (self.refusedSet(code)) return;
+    const why = firstError.replace(/^talvoro: /, '') || self.text('errorCode', { code: code });
+    const again = document.createElement('button');
+    again.textContent = self.text('reload');
+    again.addEventListener('click', () => location.reload());
+    self.notStarted(self.text('notStarted', { why: why }), [again]);
+  }
   self.ended = function (code) {
+    if (!document.body.classList.contains('running')) {
+      setTimeout(() => refused(code), 0);   // after the program's error lines
+      return;
+    }
     self.startedAt = 0;
     document.body.classList.add('ended');
     setTimeout(() => {
@@ -85,7 +103,7 @@ Module.talvoro = (function () {
     }, 0);
     // The page's own buttons (the offer among them) keep their work.
     const again = event => {
-      if (!event.target.closest || !event.target.closest('#controls button')) location.reload();
+      if (!event.target.closest || !event.target.closest('#controls button, #records, #records-bar')) location.reload();
     };
     setTimeout(() => {
       for (const type of ['keydown', 'pointerdown']) window.addEventListener(type, again);

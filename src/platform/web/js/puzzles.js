@@ -1,23 +1,26 @@
 // The set of levels this page plays: ?puzzles=SEED, or ?daily (the puzzle
-// of today, UTC; &date=YYYY-MM-DD for another day), become the program's
+// of today by the local date; &date=YYYY-MM-DD for another day), become the program's
 // arguments. The page names the set, links to it for sharing, and offers a
 // new random set and the puzzle of the day.
 (function () {
   const self = Module.talvoro;
   const query = new URLSearchParams(location.search);
   const seed = query.get('puzzles');
-  const day = query.get('date') || new Date().toISOString().slice(0, 10);
+  const two = n => String(n).padStart(2, '0'), now = new Date();
+  const day = query.get('date') || now.getFullYear() + '-' + two(now.getMonth() + 1) + '-' + two(now.getDate());
   const keep = query.has('lang') ? '&lang=' + encodeURIComponent(query.get('lang')) : '';
-  let words = null, link = '';
+  let words = null, link = '', asked = '';
   Module.arguments = Module.arguments || [];
   if (seed !== null) {
     Module.arguments.push('--puzzles', seed);
     words = { key: 'setPuzzles', values: { seed: seed } };
     link = '?puzzles=' + encodeURIComponent(seed);
+    asked = seed;
   } else if (query.has('daily') || query.has('date')) {
     Module.arguments.push('--date', day);
     words = { key: 'setDaily', values: { date: day } };
     link = '?daily&date=' + day;
+    asked = day;
   }
   self.setWords = words;
   self.setName = self.setNameText();
@@ -51,4 +54,24 @@
     bar.append(' · ');
   }
   bar.append(anchor('newPuzzles', '?puzzles=' + randomSeed() + keep), ' · ', anchor('dailyPuzzle', '?daily' + keep));
+
+  // The program refused the set the address asks for (a wrong command
+  // line, before anything started): the page says why and offers what can
+  // be played instead; the footer no longer names or shares that set.
+  self.refusedSet = function (code) {
+    if (!words || code !== 64) return false;
+    self.setWords = null;
+    self.setName = '';
+    for (const id of ['set-name', 'share-link']) {
+      const element = document.getElementById(id);
+      if (element) { element.nextSibling.remove(); element.remove(); }
+    }
+    document.title = self.text('title');
+    self.say(null);
+    const home = anchor('shippedSet', location.pathname + (keep ? '?' + keep.slice(1) : ''));
+    home.id = 'shipped-set';
+    self.notStarted(self.text('badSet', { set: asked }),
+      [home, anchor('newPuzzles', '?puzzles=' + randomSeed() + keep), anchor('dailyPuzzle', '?daily' + keep)]);
+    return true;
+  };
 })();

@@ -22,6 +22,20 @@
     box.appendChild(button('reload', null, () => location.reload()));
   };
 
+  // The program stopped before its game began: the loading box says why
+  // and what can be done (links or buttons in `offers`), never loading on.
+  self.notStarted = function (text, offers) {
+    const box = document.getElementById('loading');
+    if (box.dataset.failed) return;
+    box.dataset.failed = 'start';
+    box.querySelector('progress').hidden = true;
+    box.querySelector('p').textContent = text;
+    const choices = document.createElement('p');
+    choices.id = 'instead';
+    choices.append(...offers);
+    box.appendChild(choices);
+  };
+
   // The kept file the error lines name (the longest name, so that a set's
   // own file wins over a file of the same name at the top).
   self.offerSetAside = function (errorLines) {

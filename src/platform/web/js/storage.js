@@ -10,7 +10,8 @@ Module.talvoro.storage = (function () {
   const store = Module.talvoro.store;
   // The kept files by their names in the game's folder; another kind of
   // kept file adds its pattern here.
-  const Kept = [/^HISCORE\.DAT$/, /^Savegame\.dat$/, /^sets\/[\w-]+\/[\w.-]+$/, /^sets\/recent\.txt$/];   // recent.txt: the puzzle sets played last
+  const Kept = [/^HISCORE\.DAT$/, /^Savegame\.dat$/, /^sets\/[\w-]+\/[\w.-]+$/, /^sets\/recent\.txt$/,   // recent.txt: the puzzle sets played last
+    /^statistics(\.damaged)?\.txt$/];   // the statistics of the puzzle sets, and a damaged one set aside
   const LockName = 'talvoro-files';
   const channel = window.BroadcastChannel ? new BroadcastChannel('talvoro-files') : null;
   const unkept = new Set();   // written here but not (yet) in the store: this copy is the newer

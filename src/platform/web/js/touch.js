@@ -23,9 +23,13 @@
     }
   };
 
-  // Keys act on press, and repeat while held, like a keyboard.
-  let repeat = 0;
-  function stop() { clearTimeout(repeat); clearInterval(repeat); repeat = 0; }
+  // Keys act on press; the arrows repeat while held, like a keyboard's
+  // (the game repeats them: the page says when one goes down and up).
+  let held = '';
+  function letGo() {
+    if (held) self.holdKey(held, false);
+    held = '';
+  }
   pad.addEventListener('pointerdown', event => {
     const button = event.target.closest('button[data-key]');
     if (!button) return;
@@ -37,23 +41,21 @@
       typing.focus();
       return;
     }
-    stop();
-    self.pressKey(key);
-    if (key.startsWith('Arrow')) repeat = setTimeout(() => { repeat = setInterval(() => self.pressKey(key), 100); }, 400);
+    letGo();
+    if (!key.startsWith('Arrow')) self.pressKey(key);
+    else if (self.holdKey(key, true)) held = key;
   });
-  for (const type of ['pointerup', 'pointercancel', 'pointerleave']) pad.addEventListener(type, stop);
+  for (const type of ['pointerup', 'pointercancel', 'pointerleave']) pad.addEventListener(type, letGo);
 
   // A tap on the screen: the game walks it in keys on its board (a tap
   // elsewhere does nothing). In mouse mode too: the game's mouse moves the
   // cursor by relative steps, so a cell is reached by its keys.
   const canvas = self.canvas;
   canvas.addEventListener('pointerdown', event => {
-    if (event.pointerType === 'mouse' || typeof Module._web_tap != 'function' || !self.startedAt) return;
+    if (event.pointerType === 'mouse' || !self.startedAt) return;
     event.preventDefault();   // no mouse events follow: mouse mode's capture stays off
-    if (self.pressTakenByPause()) return;
     const box = canvas.getBoundingClientRect();
-    Module._web_tap((event.clientX - box.left) / box.width, (event.clientY - box.top) / box.height);
-    if (self.wake) self.wake();
+    self.toGame(() => Module._web_tap((event.clientX - box.left) / box.width, (event.clientY - box.top) / box.height) !== 0);
   });
 
   // The phone keyboard types into a hidden field that always holds one

@@ -1,8 +1,10 @@
 // How long a window or page may sleep in a busy-wait pass: until the time
-// of day's next second or the script's next event, whichever comes first.
+// of day's next second, the script's next event or the next repeat of a
+// held direction, whichever comes first.
 #include <gtest/gtest.h>
 
 #include "platform/platform_core.h"
+#include "platform/realtime/realtime_backend.h"
 #include "test_platform.h"
 
 namespace {
@@ -23,8 +25,21 @@ TEST(IdleWait, SleepsUntilTheNextSecondOrTheNextScriptEvent)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.script) + " at " + std::to_string(c.now));
         HeadlessPlatform platform(c.script);
-        EXPECT_EQ(PlatformIdleWaitMs(c.now, c.clockAtStart, c.maxMs), c.expected);
+        EXPECT_EQ(IdleWaitMs(c.now, c.clockAtStart, c.maxMs), c.expected);
     }
+}
+
+// A held direction repeats on time though nothing else wakes the pass; let
+// go, it no longer shortens the sleep.
+TEST(IdleWait, EndsForTheNextRepeatOfAHeldDirection)
+{
+    HeadlessPlatform platform;   // its clock stands at 0
+    PlatformPadButton(PadButton::Up, true);
+    PlatformGivePending();   // as a backend does when its time advances
+    EXPECT_EQ(IdleWaitMs(100, 0, 1000), 300);
+    PlatformPadButton(PadButton::Up, false);
+    PlatformGivePending();   // as a backend does when its time advances
+    EXPECT_EQ(IdleWaitMs(100, 0, 1000), 900);
 }
 
 }  // namespace

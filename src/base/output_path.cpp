@@ -1,4 +1,5 @@
-#include "base/output_file.h"
+// The check that an output path names a plain file or nothing yet.
+#include "base/output_path.h"
 
 #include <sys/stat.h>
 

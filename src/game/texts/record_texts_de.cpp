@@ -1,0 +1,30 @@
+// Deutsch: die Wörter der Aufzeichnungen des Spielers (record_texts.h).
+#include "game/texts/record_texts.h"
+
+const RecordTexts GermanRecordTexts = {
+    .shareLevels = "{cleared} von {count} Leveln",
+    .sharePoints = "{points} Punkte",
+    .statsTitle = "Talvoro-Statistik",
+    .kindDaily = "Rätsel des Tages",
+    .kindPuzzles = "Rätsel aus einer Saat",
+    .kindLevels = "Level aus Ordnern",
+    .playedEnded = "{played} gespielt, {ended} bis zum Ende",
+    .clearedTitle = "Wie weit die Spiele kamen:",
+    .clearedRow = "{n} Level geschafft: {games}",
+    .wonRow = "gewonnen: {games}",
+    .streaks = "Serie: {current} Tage, beste {best} Tage",
+    .bestTitle = "Bester Punktestand je Sammlung:",
+    .daysTitle = "Gespielte Rätsel des Tages:",
+    .dayReached = "bis Level {level}, {points} Punkte",
+    .dayWon = "gewonnen, {points} Punkte",
+    .noGames = "Noch kein Spiel einer Rätselsammlung gespielt.",
+    .statsSetAside = "{file} war beschädigt ({why}) und liegt jetzt als {aside}; die Statistik beginnt neu.",
+    .statsNotWritten = "{file} konnte nicht geschrieben werden ({why}); die bisherige Statistik bleibt.",
+    .exported = "Deine Aufzeichnungen stehen jetzt in {file}.",
+    .imported = "Die Aufzeichnungen aus {file} sind mit deinen zusammengeführt.",
+    .codeDamaged = "Der Code ist beschädigt (ein Zeichen fehlt oder ist verändert); nichts wurde geändert.",
+    .codeVersion = "Der Code stammt aus einer anderen Version von Talvoro; nichts wurde geändert.",
+    .codeTooLarge = "Der Code ist zu groß; nichts wurde geändert.",
+    .codeEmpty = "Es gibt keinen Code zu lesen; nichts wurde geändert.",
+    .importUnreadable = "{file} lässt sich nicht lesen ({why}); nichts wurde geändert.",
+};

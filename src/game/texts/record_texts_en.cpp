@@ -1,0 +1,30 @@
+// English: the words of the player's records (record_texts.h).
+#include "game/texts/record_texts.h"
+
+const RecordTexts EnglishRecordTexts = {
+    .shareLevels = "{cleared} of {count} levels",
+    .sharePoints = "{points} points",
+    .statsTitle = "Talvoro statistics",
+    .kindDaily = "Puzzles of the day",
+    .kindPuzzles = "Puzzles from a seed",
+    .kindLevels = "Folders of levels",
+    .playedEnded = "{played} played, {ended} to the end",
+    .clearedTitle = "How far the games got:",
+    .clearedRow = "{n} levels cleared: {games}",
+    .wonRow = "won: {games}",
+    .streaks = "Streak: {current} days, best {best} days",
+    .bestTitle = "Best score per set:",
+    .daysTitle = "Puzzles of the day played:",
+    .dayReached = "reached level {level}, {points} points",
+    .dayWon = "won, {points} points",
+    .noGames = "No game of a puzzle set played yet.",
+    .statsSetAside = "{file} was damaged ({why}) and is kept as {aside}; the statistics start afresh.",
+    .statsNotWritten = "{file} could not be written ({why}); the earlier statistics are kept.",
+    .exported = "Your records are written to {file}.",
+    .imported = "The records of {file} are merged into yours.",
+    .codeDamaged = "The code is damaged (a character missing or changed); nothing was changed.",
+    .codeVersion = "The code comes from another version of Talvoro; nothing was changed.",
+    .codeTooLarge = "The code is too large; nothing was changed.",
+    .codeEmpty = "There is no code to read; nothing was changed.",
+    .importUnreadable = "{file} cannot be read ({why}); nothing was changed.",
+};

@@ -1,0 +1,152 @@
+// The world table of the puzzle of the day, kept by talvoro-server: the
+// page records a daily game; when it ends, the page offers (asked once,
+// remembered) to send the recording with the name typed into the table;
+// the server replays it and keeps its own points. A result made offline
+// waits and goes when the page is online again. Beside the game: the day's
+// world top 10, the player's place, and a link to watch any row (the page
+// plays its recording as the game's input). A failure says so in the
+// status line; play goes on.
+(function () {
+  const self = Module.talvoro;
+  const query = new URLSearchParams(location.search);
+  const daily = query.has('daily') || query.has('date');
+  const watching = query.get('watch');
+  if (!daily || typeof fetch !== 'function') return;
+  const day = query.get('date') || new Date().toISOString().slice(0, 10);
+  const RecordPath = '/tmp/talvoro-record.txt';
+  const WatchPath = '/tmp/talvoro-watch.txt';
+  const Keys = { consent: 'talvoro.world.send', pending: 'talvoro.world.pending', mine: 'talvoro.world.mine.' + day };
+  const Letters = { 129: 'ü', 132: 'ä', 142: 'Ä', 148: 'ö', 153: 'Ö', 154: 'Ü', 225: 'ß', 250: '·' };
+  const panel = document.getElementById('world');
+  const list = document.getElementById('world-top');
+  const place = document.getElementById('world-place');
+  const ask = document.getElementById('world-ask');
+  let gamesEnded = 0;
+
+  function kept(key, fallback) {
+    try { return JSON.parse(localStorage.getItem(key)) ?? fallback; } catch (e) { return fallback; }
+  }
+  function keep(key, value) {
+    try { localStorage.setItem(key, JSON.stringify(value)); } catch (e) { /* not kept: asked again next time */ }
+  }
+  function tell(key, values) { self.say(key, values); }
+
+  // The game's header lines are comments to the game's own script reader.
+  function asScript(recording) {
+    return recording.split('\n').map(line => /^(version|set) /.test(line) ? '# ' + line : line).join('\n');
+  }
+
+  async function api(path, options) {
+    const response = await fetch(path, Object.assign({ cache: 'no-store' }, options));
+    let body = null;
+    try { body = await response.json(); } catch (e) { /* a recording, or a proxy's page */ }
+    return { status: response.status, body: body };
+  }
+
+  function row(score, mine) {
+    const item = document.createElement('li');
+    item.value = score.place;
+    const link = document.createElement('a');
+    link.href = '?date=' + score.day + '&watch=' + score.id + (query.has('lang') ? '&lang=' + query.get('lang') : '');
+    link.title = self.text('worldWatch');
+    link.textContent = score.name + ' · ' + score.points;
+    if (mine) item.className = 'mine';
+    item.append(link);
+    return item;
+  }
+
+  async function showTable() {
+    try {
+      const { status, body } = await api('api/scores?day=' + day + '&count=10');
+      if (status !== 200) throw new Error(status);
+      const mine = kept(Keys.mine, null);
+      list.replaceChildren(...body.scores.map(score => row(score, mine && score.id === mine)));
+      if (!body.scores.length) list.replaceChildren(Object.assign(document.createElement('li'), { textContent: self.text('worldEmpty') }));
+      panel.hidden = false;
+      if (mine) {
+        const own = await api('api/scores/' + mine);
+        if (own.status === 200) place.textContent = self.text('worldPlace', { place: own.body.score.place, points: own.body.score.points });
+      }
+    } catch (error) {
+      tell('worldUnreachable');
+    }
+  }
+
+  // Sends what waits; a refusal drops it (saying why), no connection keeps it.
+  async function sendPending() {
+    const waiting = kept(Keys.pending, []);
+    while (waiting.length && navigator.onLine !== false) {
+      let answer;
+      try {
+        answer = await api('api/scores', { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify(waiting[0]) });
+      } catch (error) {
+        tell('worldQueued');
+        return;
+      }
+      if (answer.status >= 500 || answer.status === 429) {
+        tell('worldQueued');
+        return;
+      }
+      waiting.shift();
+      keep(Keys.pending, waiting);
+      if (answer.status === 200 || answer.status === 201) {
+        keep(Keys.mine, answer.body.score.id);
+        tell('worldSent', { place: answer.body.score.place, points: answer.body.score.points });
+      } else {
+        tell('worldRefused', { why: answer.body && answer.body.message || answer.status });
+      }
+    }
+    showTable();
+  }
+
+  function queue(submission) {
+    const waiting = kept(Keys.pending, []);
+    waiting.push(submission);
+    keep(Keys.pending, waiting);
+    sendPending();
+  }
+
+  function offer(submission) {
+    const consent = kept(Keys.consent, null);
+    if (consent === true) return queue(submission);
+    if (consent === false) return;
+    ask.hidden = false;
+    document.getElementById('world-yes').onclick = () => { keep(Keys.consent, true); ask.hidden = true; queue(submission); };
+    document.getElementById('world-no').onclick = () => { keep(Keys.consent, false); ask.hidden = true; };
+  }
+
+  self.gameEnded = function (version, points, nameCodes) {
+    if (watching || ++gamesEnded > 1) {
+      if (!watching) tell('worldOnlyFirst');
+      return;
+    }
+    const name = nameCodes.map(code => Letters[code] || String.fromCharCode(code)).join('');
+    if (!name.trim()) return tell('worldNoName');
+    let recording;
+    try {
+      recording = FS.readFile(RecordPath, { encoding: 'utf8' });
+    } catch (error) {
+      return tell('worldUnreachable');
+    }
+    // The recorder heads the recording with its version and set itself.
+    const headed = /^version /.test(recording) ? recording : 'version ' + version + '\nset daily ' + day + '\n' + recording;
+    offer({ name: name, day: day, recording: headed });
+  };
+
+  if (watching) {
+    // The row's recording is the game's input, fetched before the game starts.
+    Module.preRun = [].concat(Module.preRun || [], () => {
+      addRunDependency('world-watch');
+      fetch('api/scores/' + encodeURIComponent(watching) + '/recording').then(async response => {
+        if (!response.ok) throw new Error(response.status);
+        FS.writeFile(WatchPath, asScript(await response.text()));
+        Module.arguments.push('--input', WatchPath);
+        tell('worldWatching');
+      }).catch(() => tell('worldUnreachable')).finally(() => removeRunDependency('world-watch'));
+    });
+  } else {
+    Module.arguments.push('--record', RecordPath);
+  }
+  window.addEventListener('online', sendPending);
+  sendPending();
+})();

@@ -1,0 +1,208 @@
+// Records that move: a code exported here and imported elsewhere gives the
+// same statistics and tables; two stores merged either way agree; a code
+// that is damaged, of another version or too large changes nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "game/stats/records_code.h"
+#include "game/stats/stats_file.h"
+#include "test_platform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+ScoreTable TableOf(std::vector<std::pair<int32_t, std::string>> places)
+{
+    ScoreTable table = DefaultScoreTable();
+    for (size_t k = 0; k < places.size(); ++k) {
+        table.score[k + 1] = places[k].first;
+        table.name[k + 1] = places[k].second;
+    }
+    return table;
+}
+
+GameOutcome Daily(const std::string& date, int cleared, int points, bool onItsDay)
+{
+    return GameOutcome{SetKind::Daily, "daily-" + date, date, cleared, cleared == 19, points, onItsDay};
+}
+
+// A store that played a few games in `folder`.
+void PlaySome(const fs::path& folder, const std::string& date, int points, const std::string& player)
+{
+    UpdateStatsFile(folder.string(), Language::English, [&](Stats& stats) {
+        CountGameStarted(stats, SetKind::Daily);
+        CountGameEnded(stats, Daily(date, 5, points, true));
+        CountGameStarted(stats, SetKind::Puzzles);
+    });
+    fs::create_directories(folder / "sets" / "puzzles-4711");
+    WriteFileText(folder / "sets" / "puzzles-4711" / "HISCORE.DAT",
+                  ScoreTableText(TableOf({{points, player}, {points / 2, player + "2"}})));
+    WriteFileText(folder / "HISCORE.DAT", ScoreTableText(TableOf({{700, "Ann \x8E"}})));
+}
+
+std::string WithoutStoreId(Stats stats)
+{
+    stats.store.clear();
+    return StatsText(stats);
+}
+
+TEST(RecordsCode, ExportThenImportIntoAnEmptyStoreGivesTheSameRecords)
+{
+    const fs::path here = MakeTempDir(), there = MakeTempDir();
+    PlaySome(here, "2026-12-17", 300, "Bo");
+    const Records mine = GatherRecords(here.string(), Language::English);
+    ASSERT_EQ(mine.tables.size(), 2u);
+    const std::string code = RecordsCode(mine);
+    EXPECT_EQ(code.find_first_of(" \n"), std::string::npos);
+
+    CodeFault fault = CodeFault::Damaged;
+    const auto read = ReadRecordsCode(code, fault);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(fault, CodeFault::None);
+    EXPECT_EQ(*read, mine);
+    EXPECT_TRUE(ApplyRecords(there.string(), *read, Language::English));
+    const Records moved = GatherRecords(there.string(), Language::English);
+    EXPECT_EQ(moved.tables, mine.tables);
+    EXPECT_EQ(WithoutStoreId(moved.stats), WithoutStoreId(mine.stats));
+    EXPECT_EQ(ReadFileText(there / "HISCORE.DAT"), ReadFileText(here / "HISCORE.DAT"));
+}
+
+TEST(RecordsCode, TwoStoresMergedEitherWayAgreeAndCountNothingTwice)
+{
+    const fs::path a = MakeTempDir(), b = MakeTempDir();
+    PlaySome(a, "2026-12-17", 300, "Bo");
+    PlaySome(b, "2026-12-18", 200, "Cy");
+    const Records fromA = GatherRecords(a.string(), Language::English);
+    const Records fromB = GatherRecords(b.string(), Language::English);
+    ASSERT_TRUE(ApplyRecords(a.string(), fromB, Language::English));
+    ASSERT_TRUE(ApplyRecords(b.string(), fromA, Language::English));
+    const Records mergedA = GatherRecords(a.string(), Language::English);
+    const Records mergedB = GatherRecords(b.string(), Language::English);
+    EXPECT_EQ(WithoutStoreId(mergedA.stats), WithoutStoreId(mergedB.stats));
+    EXPECT_EQ(mergedA.tables, mergedB.tables);
+    EXPECT_EQ(TotalCounts(mergedA.stats, SetKind::Daily).played, 2u);
+    EXPECT_EQ(mergedA.stats.days.size(), 2u);
+    const ScoreTable& set = mergedA.tables.at("puzzles-4711");
+    EXPECT_EQ(set.score[1], 300);
+    EXPECT_EQ(set.score[2], 200);
+    EXPECT_EQ(set.score[3], 150);
+    EXPECT_EQ(set.score[4], 100);
+
+    // Importing the same records again, or one's own, counts nothing more.
+    ASSERT_TRUE(ApplyRecords(a.string(), fromB, Language::English));
+    ASSERT_TRUE(ApplyRecords(a.string(), GatherRecords(a.string(), Language::English), Language::English));
+    EXPECT_EQ(GatherRecords(a.string(), Language::English), mergedA);
+}
+
+TEST(RecordsCode, MergedTablesKeepEachPlaceOnceAndTheBestTen)
+{
+    const ScoreTable one = TableOf({{90, "A"}, {80, "B"}, {80, "C"}});
+    const ScoreTable two = TableOf({{85, "D"}, {80, "B"}});
+    const ScoreTable merged = MergeTables(one, two);
+    EXPECT_EQ(merged, MergeTables(two, one));
+    EXPECT_EQ(merged.score[1], 90);
+    EXPECT_EQ(merged.name[2], "D");
+    EXPECT_EQ(merged.name[3], "B");
+    EXPECT_EQ(merged.name[4], "C");
+    EXPECT_EQ(merged.score[5], 50) << "the default places follow below";
+    EXPECT_EQ(MergeTables(one, one), one);
+    EXPECT_EQ(MergeTables(one, DefaultScoreTable()), one);
+}
+
+TEST(RecordsCode, RefusesDamagedOtherOrOversizedCodesAndChangesNothing)
+{
+    const fs::path here = MakeTempDir();
+    PlaySome(here, "2026-12-17", 300, "Bo");
+    const std::string code = RecordsCode(GatherRecords(here.string(), Language::English));
+    std::string changed = code;
+    changed[code.size() / 2] = changed[code.size() / 2] == 'A' ? 'B' : 'A';
+    std::string swapped = code;
+    std::swap(swapped[12], swapped[13]);
+    const struct {
+        const char* what;
+        std::string code;
+        CodeFault fault;
+    } cases[] = {
+        {"a character changed", changed, CodeFault::Damaged},
+        {"two characters swapped", swapped == code ? code + "x" : swapped, CodeFault::Damaged},
+        {"cut short", code.substr(0, code.size() - 20), CodeFault::Damaged},
+        {"its checksum cut", code.substr(0, code.size() - 1), CodeFault::Damaged},
+        {"a foreign character", code.substr(0, 20) + "*" + code.substr(21), CodeFault::Damaged},
+        {"no code at all", "hello", CodeFault::Damaged},
+        {"a later version", "TALVORO2" + code.substr(8), CodeFault::OtherVersion},
+        {"empty", " \n", CodeFault::Empty},
+        {"too large", "TALVORO1-" + std::string(MaxRecordsCode, 'A') + "-00000000", CodeFault::TooLarge},
+    };
+    const std::string statsBefore = ReadFileText(here / StatsFileName);
+    const std::string tableBefore = ReadFileText(here / "HISCORE.DAT");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CodeFault fault = CodeFault::None;
+        EXPECT_FALSE(ReadRecordsCode(c.code, fault));
+        EXPECT_EQ(fault, c.fault);
+    }
+    EXPECT_EQ(ReadFileText(here / StatsFileName), statsBefore);
+    EXPECT_EQ(ReadFileText(here / "HISCORE.DAT"), tableBefore);
+
+    // Spaces and line breaks a mail put into a good code are passed over.
+    CodeFault fault = CodeFault::Damaged;
+    EXPECT_TRUE(ReadRecordsCode("  " + code.substr(0, 30) + "\n" + code.substr(30) + "\n", fault));
+}
+
+TEST(StatsFile, ADamagedFileIsSetAsideAndCountingGoesOn)
+{
+    const fs::path here = MakeTempDir();
+    WriteFileText(here / StatsFileName, "talvoro-stats 1\ngames x daily 3\n");
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(UpdateStatsFile(here.string(), Language::German, [](Stats& stats) {
+        CountGameStarted(stats, SetKind::Puzzles);
+    }));
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("beschädigt"), std::string::npos) << told;
+    EXPECT_EQ(ReadFileText(here / StatsAsideName), "talvoro-stats 1\ngames x daily 3\n");
+    const Stats now = ReadStatsFile(here.string(), Language::German);
+    EXPECT_EQ(TotalCounts(now, SetKind::Puzzles).played, 1u);
+    EXPECT_EQ(TotalCounts(now, SetKind::Daily).played, 0u);
+}
+
+TEST(StatsFile, TwoCopiesEndingGamesAtOnceBothCount)
+{
+    const fs::path here = MakeTempDir();
+    constexpr int Games = 40;
+    auto copy = [&] {
+        for (int k = 0; k < Games; ++k)
+            UpdateStatsFile(here.string(), Language::English, [](Stats& stats) {
+                CountGameEnded(stats, GameOutcome{SetKind::Puzzles, "puzzles-1", "", 2, false, 10, false});
+            });
+    };
+    std::thread first(copy), second(copy);
+    first.join();
+    second.join();
+    const KindCounts counts = TotalCounts(ReadStatsFile(here.string(), Language::English), SetKind::Puzzles);
+    EXPECT_EQ(counts.ended, 2u * Games);
+    EXPECT_EQ(counts.cleared.at(2), 2u * Games);
+}
+
+TEST(StatsFile, ReadsBackWhatItWrote)
+{
+    Stats stats;
+    stats.store = "abc";
+    CountGameStarted(stats, SetKind::Levels);
+    CountGameEnded(stats, GameOutcome{SetKind::Levels, "levels-00ff", "", 30, true, -5, false});
+    CountGameEnded(stats, Daily("2026-01-02", 19, 1900, true));
+    std::string why;
+    const auto back = ParseStats(StatsText(stats), &why);
+    ASSERT_TRUE(back) << why;
+    EXPECT_EQ(*back, stats);
+    for (const char* bad : {"", "talvoro-stats 2\n", "talvoro-stats 1\nday 2026-02-30 1 0 5 1\n",
+                            "talvoro-stats 1\ngames a daily 2 3\n", "talvoro-stats 1\ngames a daily 2 2 1 2\n",
+                            "talvoro-stats 1\nbest x/y 5\n", "talvoro-stats 1\nstore a", "talvoro-stats 1\nday 2026-01-01 1 2 5 1\n"})
+        EXPECT_FALSE(ParseStats(bad)) << bad;
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+// The player's records on the page, in headless Chromium: a finished game
+// of the day offers Share and the clipboard receives the result, the
+// statistics panel and the archive show the game (in both languages, with
+// screenshots in WORK_DIR), a link asks before it leaves a game in play,
+// two tabs ending games at once both count, and a code exported from one
+// browser imports into another.
+//   node records_test.js PAGE_DIR WORK_DIR
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const { serve, launch, testHooks, runCases } = require('./chromium');
+
+const [pageDir, workDir] = process.argv.slice(2).map(p => path.resolve(p));
+const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
+let url = '';
+
+function today() {
+  const d = new Date(), two = n => String(n).padStart(2, '0');
+  return d.getFullYear() + '-' + two(d.getMonth() + 1) + '-' + two(d.getDate());
+}
+
+function expect(what, ok) { if (!ok) throw new Error(what); }
+
+// A page of `query` in `context`, with the clipboard granted and without a
+// share sheet (as on a desktop), so that Share copies.
+async function openPage(context, query) {
+  await context.overridePermissions(new URL(url).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  const page = await context.newPage();
+  await testHooks(page);
+  page.errors = [];
+  page.on('pageerror', error => page.errors.push(error.message));
+  await page.evaluateOnNewDocument(() => { delete Navigator.prototype.share; });
+  await page.setViewport({ width: 1000, height: 800 });
+  await page.goto(url + query);
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.testHooks.presents > 0, { timeout: 20000 });
+  return page;
+}
+
+async function press(page, ...keys) {
+  for (const key of keys) {
+    await page.keyboard.press(key);
+    await sleep(120);
+  }
+}
+
+// The dialog answered (EGA, keyboard), the title skipped, and the game
+// ended with Esc at once.
+async function playToEnd(page) {
+  await page.focus('#screen');
+  await press(page, '2', '2');
+  await sleep(1200);
+  await press(page, 'x');
+  await page.waitForFunction(() => Module.talvoro.playing === true, { timeout: 10000 });
+  await press(page, 'Escape');
+  await page.waitForFunction(() => !document.getElementById('share').hidden, { timeout: 15000 });
+}
+
+async function statsFile(page) {
+  await page.waitForFunction(() => Module.talvoro.storage.settled(), { timeout: 10000 });
+  return page.evaluate(() => {
+    try { return new TextDecoder().decode(FS.readFile('/game/statistics.txt')); } catch (e) { return ''; }
+  });
+}
+
+function shareAndPanels(lang) {
+  return async context => {
+    const date = today();
+    const page = await openPage(context, `?daily&lang=${lang}`);
+    await playToEnd(page);
+    await page.click('#share');
+    await page.waitForFunction(() => !document.getElementById('shared').hidden, { timeout: 5000 });
+    const shared = await page.evaluate(() => navigator.clipboard.readText());
+    const words = lang === 'en' ? ['puzzle of ' + date, '0 of 19 levels', '0 points']
+      : ['Rätsel vom ' + date, '0 von 19 Leveln', '0 Punkte'];
+    for (const word of [...words, '\u{1F7E5}', '?daily&date=' + date])
+      expect(`the clipboard holds ${JSON.stringify(shared)}, without ${word}`, shared.includes(word));
+    expect('the result shows a board', !/[0-9]\s[0-9]\s[0-9]/.test(shared));
+    await page.screenshot({ path: path.join(workDir, `${lang}-share.png`) });
+
+    await page.click('#stats-button');
+    const stats = await page.$eval('#stats-body', e => e.innerText);
+    expect(`the statistics say ${JSON.stringify(stats)}`, /1\s/.test(stats) && stats.includes(lang === 'en' ? 'Puzzles of the day' : 'Rätsel des Tages'));
+    expect('the streak is not 1', await page.$eval('#stats .streak strong', e => e.textContent) === '1');
+    await page.screenshot({ path: path.join(workDir, `${lang}-stats.png`) });
+
+    await page.click('#records-close');
+    await page.click('#archive-button');
+    expect('the archive is not shown', await page.$eval('#archive', e => !e.hidden && !e.closest('#records').hidden));
+    const first = await page.$eval('#archive-list li', e => e.innerText);
+    expect(`the archive's first day says ${JSON.stringify(first)}`,
+      first.includes(date) && first.includes(lang === 'en' ? 'reached level 1' : 'bis Level 1'));
+    const link = await page.$eval('#archive-list li:nth-child(2) a', a => a.getAttribute('href'));
+    expect(`a past day's link is ${link}`, /^\?daily&date=\d{4}-\d{2}-\d{2}/.test(link));
+    await page.screenshot({ path: path.join(workDir, `${lang}-archive.png`) });
+    expect('errors: ' + page.errors.join('; '), page.errors.length === 0);
+  };
+}
+
+async function leavingAsks(context) {
+  const page = await openPage(context, '?puzzles=4711&lang=en');
+  await page.focus('#screen');
+  await press(page, '2', '2');
+  await sleep(1200);
+  await press(page, 'x');
+  await page.waitForFunction(() => Module.talvoro.playing === true, { timeout: 10000 });
+  let asked = '';
+  page.once('dialog', dialog => { asked = dialog.message(); dialog.dismiss(); });
+  const before = page.url();
+  await page.click('#share-link');
+  await sleep(500);
+  expect('leaving did not ask', asked.includes('game in play'));
+  expect('the page left the game', page.url() === before);
+}
+
+async function twoTabs(context) {
+  const a = await openPage(context, '?puzzles=77&lang=en'), b = await openPage(context, '?puzzles=77&lang=en');
+  for (const page of [a, b]) {
+    await page.bringToFront();
+    await page.focus('#screen');
+    await press(page, '2', '2');
+    await sleep(1200);
+    await press(page, 'x');
+    await page.waitForFunction(() => Module.talvoro.playing === true, { timeout: 10000 });
+  }
+  // Both end one right after the other (a hidden tab waits: each is in
+  // front as it ends); each counts into what the other may just have written.
+  for (const page of [a, b]) {
+    await page.bringToFront();
+    await page.keyboard.press('Escape');
+  }
+  for (const page of [b, a]) {
+    await page.bringToFront();
+    await page.waitForFunction(() => !document.getElementById('share').hidden, { timeout: 15000 });
+  }
+  await sleep(500);
+  const text = await statsFile(a);
+  expect(`the statistics hold ${JSON.stringify(text)}`, / puzzles 2 2 2\n/.test(text));
+}
+
+async function moveRecords(context) {
+  const page = await openPage(context, '?puzzles=99&lang=en');
+  await playToEnd(page);
+  await page.click('#move-button');
+  const code = await page.$eval('#export-code', e => e.value);
+  expect(`the code is ${code}`, code.startsWith('TALVORO1-'));
+  const before = await statsFile(page);
+  await page.type('#import-code', code.slice(0, 30) + 'x' + code.slice(31));
+  await page.click('#import-button');
+  await page.waitForFunction(() => document.getElementById('import-said').textContent !== '', { timeout: 5000 });
+  expect('a damaged code was not refused', (await page.$eval('#import-said', e => e.textContent)).includes('damaged'));
+  expect('a damaged code changed the statistics', await statsFile(page) === before);
+  await page.close();
+
+  const other = await context.browser().createIncognitoBrowserContext();
+  try {
+    const there = await openPage(other, '?lang=en');
+    await there.click('#move-button');
+    await there.$eval('#import-code', (e, code) => { e.value = code; }, code);
+    await there.click('#import-button');
+    await there.waitForFunction(() => document.getElementById('import-said').textContent.includes('Imported'), { timeout: 5000 });
+    const moved = await statsFile(there);
+    expect(`the imported statistics are ${JSON.stringify(moved)}`, / puzzles 1 1 1\n/.test(moved));
+  } finally {
+    await other.close();
+  }
+}
+
+const Cases = [
+  ['Share, statistics and archive in English', shareAndPanels('en')],
+  ['Share, statistics and archive in German', shareAndPanels('de')],
+  ['a link asks before it leaves a game', leavingAsks],
+  ['two tabs ending games at once both count', twoTabs],
+  ['records moved to another browser', moveRecords],
+];
+
+(async () => {
+  fs.rmSync(workDir, { recursive: true, force: true });
+  fs.mkdirSync(workDir, { recursive: true });
+  const served = await serve(pageDir, 0);
+  url = served.url;
+  const browser = await launch(workDir);
+  const failed = await runCases(browser, Cases, workDir);
+  await browser.close();
+  served.server.kill();
+  process.exit(failed ? 1 : 0);
+})();

@@ -1,0 +1,113 @@
+// The world table in headless Chromium, against a real talvoro-server
+// (SQLite) serving the page: a finished game of the day is sent (asked
+// once), shows in the world top 10, and its row is watched, played back
+// in the page from its recording.
+//   node world_table_test.js BUILD_DIR PAGE_DIR WORK_DIR
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const { spawn, execFileSync } = require('child_process');
+const { launch, testHooks, runCases } = require('./chromium');
+
+const [buildDir, pageDir, workDir] = process.argv.slice(2).map(p => path.resolve(p));
+const server = path.join(buildDir, 'talvoro-server');
+const data = path.join(buildDir, 'data');
+const day = new Date().toISOString().slice(0, 10);
+const moves = ['ArrowRight', 'ArrowLeft', 'ArrowDown', 'ArrowUp'];
+const keyName = { ArrowRight: 'right', ArrowLeft: 'left', ArrowDown: 'down', ArrowUp: 'up', Enter: 'enter' };
+
+// The points the server gives a game of the day that types `keys` on the
+// board, then Esc: played by its own replay mode.
+function points(keys) {
+  let t = 0;
+  const lines = ['clock 12:00:00'];
+  const key = (k, after) => { t += after; lines.push(`${t} key ${k}`); };
+  key('2', 300); key('2', 300); key('x', 600); t += 1500;
+  for (const k of keys) key(keyName[k], 600);
+  key('esc', 1500);
+  const out = execFileSync(server, ['--replay', day, '--data', data], { input: lines.join('\n') + '\n' });
+  return JSON.parse(String(out)).points || 0;
+}
+
+// Two jumps on today's first board, found by trying: the cursor walked to
+// a cell, Enter shows its targets, Enter jumps to the first.
+function twoJumps() {
+  let keys = [];
+  for (let jump = 0; jump < 2; jump++) {
+    const before = points(keys);
+    let found = null;
+    for (let row = 0; row < 6 && !found; row++) {
+      for (let col = 0; col < 6 && !found; col++) {
+        const walk = Array(row).fill('ArrowDown').concat(Array(col).fill('ArrowRight'));
+        const back = Array(6).fill('ArrowUp').concat(Array(6).fill('ArrowLeft'));
+        const tried = keys.concat(back, walk, ['Enter', 'Enter']);
+        if (points(tried) > before) found = tried;
+      }
+    }
+    if (!found) throw new Error('no jump found on the board of ' + day);
+    keys = found;
+  }
+  return keys;
+}
+
+function startServer(db) {
+  const portFile = path.join(workDir, 'port');
+  fs.rmSync(portFile, { force: true });
+  const child = spawn(server, ['--page', pageDir, '--data', data, '--db', db, '--port', '0', '--port-file', portFile, '--rate', '0'],
+                      { stdio: 'ignore' });
+  return new Promise((resolve, reject) => {
+    const started = Date.now();
+    const look = () => {
+      const text = fs.existsSync(portFile) ? fs.readFileSync(portFile, 'utf8') : '';
+      if (text.endsWith('\n')) return resolve({ child, url: `http://127.0.0.1:${text.trim()}/` });
+      if (Date.now() - started > 20000) return reject(new Error('talvoro-server did not start'));
+      setTimeout(look, 50);
+    };
+    look();
+  });
+}
+
+async function sendAndWatch(context, url, keys) {
+  const page = await testHooks(await context.newPage());
+  await page.goto(url + '?daily&date=' + day, { waitUntil: 'load' });
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.testHooks.presents > 0, { timeout: 20000 });
+  await page.focus('#screen');
+  const press = async (key, ms) => { await page.keyboard.press(key); await new Promise(r => setTimeout(r, ms)); };
+  await press('2', 300); await press('2', 300); await press('x', 600);
+  await new Promise(r => setTimeout(r, 1500));
+  for (const key of keys) await press(key, 600);
+  await press('Escape', 6000);   // the game ends: its picture, then the table
+  for (const key of ['W', 'e', 'b']) await press(key, 200);
+  await press('Enter', 500);
+  await page.waitForSelector('#world-ask:not([hidden])', { timeout: 10000 });
+  await page.click('#world-yes');
+  await page.waitForFunction(() => [...document.querySelectorAll('#world-top a')].some(a => a.textContent.startsWith('Web · ')),
+                             { timeout: 20000 });
+  const shown = await page.$eval('#world-top a', a => [a.textContent, a.getAttribute('href')]);
+  if (!/^Web · [1-9]\d* ?$/.test(shown[0].trim())) throw new Error('the world table shows ' + shown[0]);
+  // Watched: the row's recording is the page's input.
+  await page.click('#world-top a');
+  await page.waitForFunction(() => Module.talvoro && Module.talvoro.testHooks.presents > 0 &&
+                             Module.arguments.includes('--input'), { timeout: 20000 });
+  const status = await page.$eval('#status', s => s.textContent);
+  const watching = await page.evaluate(() => Module.talvoro.text('worldWatching'));
+  if (status !== watching) throw new Error('while watching the status line says ' + status);
+  const presents = await page.evaluate(() => Module.talvoro.testHooks.presents);
+  await page.waitForFunction(n => Module.talvoro.testHooks.presents > n + 20, { timeout: 20000 }, presents);
+}
+
+(async () => {
+  fs.mkdirSync(workDir, { recursive: true });
+  const keys = twoJumps();
+  const { child, url } = await startServer(path.join(workDir, 'scores.db'));
+  const browser = await launch(workDir);
+  let failed = 1;
+  try {
+    failed = await runCases(browser, [['a daily game sent, shown in the world table and watched',
+                                       context => sendAndWatch(context, url, keys)]], workDir);
+  } finally {
+    await browser.close();
+    child.kill();
+  }
+  process.exit(failed ? 1 : 0);
+})().catch(error => { console.log('FAIL ' + error.message); process.exit(1); });
