@@ -80,6 +80,16 @@ check "snapshot into a file" 74 "shots/a.png lässt sich nicht schreiben" "canno
 setup='mkdir empty; printf "100 close\n" > script.txt'
 check "--levels without Level.1" 64 "in empty liegt kein Level.1" "empty holds no Level.1" \
     "${headless[@]}" --levels empty
+check "two records commands" 64 "--stats, --export und --import: nur einen davon angeben" \
+    "--stats, --export and --import: give only one" --stats --export x
+check "--export without its file" 64 "--export braucht eine Datei" "--export needs a file" --export
+setup='printf "version 1\nversion 2\n100 close\n" > script.txt'
+check "a second header line" 64 "Zeile 2: eine zweite version-Zeile" "line 2: a second version line" "${headless[@]}"
+setup='printf "100 pass 0\n" > script.txt'
+check "a pass without its length" 64 "pass braucht seine Länge in ms" "pass takes its length in ms" "${headless[@]}"
+setup='printf "version 0.0.1\nset shipped\n100 close\n" > script.txt'
+check "a recording of another version" 64 "die Aufzeichnung stammt von Version 0.0.1" \
+    "the recording was made by version 0.0.1" "${headless[@]}"
 setup='printf "100 jump\n" > script.txt'
 check "wrong line of a script" 64 "Zeile 1: unbekanntes Ereignis" "line 1: unknown event" "${headless[@]}"
 setup='printf "10 key 2\n" > script.txt'
