@@ -161,7 +161,7 @@ async function nameCues(page) {
     const shown = part => getComputedStyle(document.querySelector('#hint .' + part)).display !== 'none';
     return {
       abcStandsOut: style('typing').backgroundColor !== style('n').backgroundColor,
-      hint: ['keys', 'taps', 'name'].filter(shown).join(' '),
+      hint: ['keys', 'taps', 'name', 'typed'].filter(shown).join(' '),
       typingFocused: document.activeElement.id === 'typing',
     };
   });
@@ -258,11 +258,11 @@ async function playSaveReload(browser, url, native) {
   // Esc ends the game; 5 points take place 1: a name with an umlaut.
   await press(page, 'Escape');
   await sleep(4500);
-  // Without the key pad the name entry changes nothing on the page, and
-  // the keys stay the game's.
+  // Without the key pad the hint says to type the name in place of the
+  // keys, and the keys stay the game's.
   if (!await page.evaluate(() => document.body.classList.contains('name-wanted')))
     throw new Error('the page did not hear that a name is wanted');
-  await expectCues(page, 'a name on the desktop', { hint: 'keys', typingFocused: false });
+  await expectCues(page, 'a name on the desktop', { hint: 'typed', typingFocused: false });
   await pressGerman(client, 'J', 'KeyJ');
   await pressGerman(client, 'ü', 'BracketLeft');
   for (const c of 'rgen') await pressGerman(client, c, 'Key' + c.toUpperCase());

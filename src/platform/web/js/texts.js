@@ -301,7 +301,8 @@
   // data-label="key" has it as its label (and a button as its tooltip).
   self.showTexts = function () {
     document.documentElement.lang = self.language;
-    document.title = self.setWords ? self.text('setTitle', { set: self.setNameText() }) : self.text('title');
+    const title = self.setWords ? self.text('setTitle', { set: self.setNameText() }) : self.text('title');
+    document.title = self.practice ? self.text('practice') + ' – ' + title : title;   // js/practice.js
     const description = document.querySelector('meta[name="description"]');
     if (description) description.content = self.text('description');
     for (const element of document.querySelectorAll('[data-text]'))
