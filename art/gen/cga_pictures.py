@@ -122,7 +122,7 @@ def title(w, dist):
         y = 106 + 11 * i
         smallfont.draw_text(c, 200, y, what, WHITE, bold=True)
         smallfont.draw_text(c, 240, y, does, CYAN)
-    _jump_picture(c, w, 214, 153, dist[1])
+    _jump_picture(c, w, 206, 153, dist[1])
     c.hline(8, 311, 177, CYAN)
     smallfont.draw_text(c, 160, 183, w["start_cga"], MAGENTA, bold=True,
                         align="center")
@@ -130,19 +130,38 @@ def title(w, dist):
 
 
 def _jump_picture(c, w, x, y, d):
-    """A ball of distance d, its jump, and the block it leaves."""
-    paint.ball(c, x + 8, y + 12, 7.5, 6.4, BALL_RAMP)
-    tx = x + 8 + 22 * d
-    for i in range(22 * d - 14):
-        t = i / (22 * d - 14)
-        c.set(x + 15 + i, int(y + 8 - 7 * (1 - (2 * t - 1) ** 2)), WHITE)
+    """The rule in cells: before, a ball of distance d with a block between
+    it and the empty cell it jumps to; after, its cell empty, the block
+    still there and a block where it landed."""
+    cells = d + 1
+    step = 14
+
+    def cell(cx, kind):
+        c.frame(cx, y + 6, cx + 12, y + 17, CYAN)
+        if kind == "ball":
+            paint.ball(c, cx + 6.5, y + 11.5, 5, 4.4, BALL_RAMP)
+        elif kind == "block":
+            c.fill_fn(cx + 2, y + 8, cx + 10, y + 15, paint.mix(BLACK, CYAN, 0.4))
+            c.bevel(cx + 2, y + 8, cx + 10, y + 15, WHITE, BLACK)
+
+    for i in range(cells):
+        cell(x + step * i, "ball" if i == 0 else "block" if 0 < i < d else "empty")
+    # the jump: an arc from the ball over the block onto the empty cell
+    x1, x2 = x + 6, x + step * d + 6
+    for i in range(x2 - x1 + 1):
+        t = i / (x2 - x1)
+        c.set(x1 + i, int(y + 5 - 6 * (1 - (2 * t - 1) ** 2)), WHITE)
     for k in range(3):
-        c.hline(tx - 7 - k, tx - 7 + k, y + 8 - k, WHITE)
-    c.fill_fn(tx - 7, y + 6, tx + 7, y + 18, paint.mix(BLACK, CYAN, 0.4))
-    c.bevel(tx - 7, y + 6, tx + 7, y + 18, WHITE, BLACK)
-    for i in range(1, d):
-        c.frame(x + 22 * i + 1, y + 6, x + 22 * i + 15, y + 18, CYAN)
-    smallfont.draw_text(c, x + 8 + 11 * d, y - 9, distance_caption(w, d), WHITE, align="center")
+        c.hline(x2 - k, x2 + k, y + 5 - k, WHITE)
+    smallfont.draw_text(c, (x1 + x2) // 2, y - 10, distance_caption(w, d), WHITE, align="center")
+    # then: the arrow and the board after the jump
+    ax = x + step * cells + 2
+    c.hline(ax, ax + 8, y + 11, WHITE)
+    for k in range(3):
+        c.vline(ax + 8 - k, y + 11 - k, y + 11 + k, WHITE)
+    after = x + step * cells + 14
+    for i in range(cells):
+        cell(after + step * i, "block" if 0 < i <= d else "empty")
 
 
 def _lines(c, x, y, lines, step=10):

@@ -68,9 +68,13 @@ def _rule_picture(c, w, x, y, dist):
     smallfont.draw_text(c, x, y + 14, w["before"], CAPTION)
     smallfont.draw_text(c, x, y + 58, w["after"], CAPTION)
     bx = x + 50
+    # Before: a block lies between the ball and its empty target. After:
+    # the ball's cell is empty, the block still there, the target a block.
+    between = 1 if d > 1 else None
     for i in range(cells):
-        _mini_cell(c, bx + 35 * i, y + 8, "ball" if i == 0 else "empty", row, d)
-        _mini_cell(c, bx + 35 * i, y + 52, "block" if i == d else "empty")
+        before = "ball" if i == 0 else "block" if i == between else "empty"
+        _mini_cell(c, bx + 35 * i, y + 8, before, row, d)
+        _mini_cell(c, bx + 35 * i, y + 52, "block" if i in (between, d) else "empty")
     # the jump: an arc from the ball to its target, d cells on
     x1, x2 = bx + 17, bx + 35 * d + 17
     for i in range(0, 41):

@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <random>
 
+#include "base/messages.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -24,7 +26,7 @@ constexpr time_t StaleAfterSeconds = 3600;
 
 void (*beforeRename)(const std::string& temp) = nullptr;
 
-std::string Explained(const char* what, int error) { return std::string(what) + " (" + std::strerror(error) + ")"; }
+std::string Explained(Msg what, int error) { return Say(what, SystemReason(error)); }
 
 WriteResult Refuse(std::string* why, const std::string& what)
 {
@@ -150,7 +152,7 @@ void AtomicFileWriter::Discard()
     fd_ = -1;
     temp_.clear();
     written_ = 0;
-    failedStep_ = nullptr;
+    failedStep_.reset();
     error_ = 0;
 }
 
@@ -161,19 +163,19 @@ WriteResult AtomicFileWriter::Open(const std::string& path, std::string* why)
     struct stat old {};
     const bool exists = lstat(target_.c_str(), &old) == 0;
     if (!exists && errno != ENOENT)
-        return Refuse(why, Explained("the file cannot be looked at", errno));
+        return Refuse(why, Explained(Msg::CannotLookAtFile, errno));
     if (exists && !S_ISREG(old.st_mode))
-        return Refuse(why, "the file is not a regular file; it is left alone");
+        return Refuse(why, Say(Msg::NotRegularLeftAlone));
     // The player's right to the old file: one they may not read and write
     // is theirs to keep, not the game's to replace.
     int existing = -1;
     if (exists) {
         existing = open(target_.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (existing < 0)
-            return Refuse(why, Explained("the file may not be read and written; it is left alone", errno));
+            return Refuse(why, Explained(Msg::MayNotReadWriteLeftAlone, errno));
         if (fstat(existing, &old) != 0 || !S_ISREG(old.st_mode)) {
             close(existing);
-            return Refuse(why, "the file is not a regular file; it is left alone");
+            return Refuse(why, Say(Msg::NotRegularLeftAlone));
         }
     }
     const int fd = CreateTemporary(target_, exists ? 0600 : 0666, temp_);
@@ -186,7 +188,7 @@ WriteResult AtomicFileWriter::Open(const std::string& path, std::string* why)
         }
         if (existing >= 0)
             close(existing);
-        return Refuse(why, Explained("no new file could be made", error));
+        return Refuse(why, Explained(Msg::NoNewFile, error));
     }
     if (existing >= 0) {
         fchmod(fd, old.st_mode & 0777);
@@ -204,7 +206,7 @@ bool AtomicFileWriter::Write(std::string_view bytes)
     if (fd_ < 0 || failedStep_)
         return false;
     if (!WriteAll(fd_, bytes, error_)) {
-        failedStep_ = "writing";
+        failedStep_ = Msg::WritingFailed;
         return false;
     }
     written_ += static_cast<long long>(bytes.size());
@@ -214,18 +216,18 @@ bool AtomicFileWriter::Write(std::string_view bytes)
 WriteResult AtomicFileWriter::Commit(std::string* why)
 {
     const bool inPlace = temp_.empty();
-    const char* step = failedStep_;
+    std::optional<Msg> step = failedStep_;
     int error = error_;
     if (fd_ < 0) {
-        step = "opening";
+        step = Msg::OpeningFailed;
         error = EBADF;
     }
     if (!step && inPlace && ftruncate(fd_, static_cast<off_t>(written_)) != 0) {
-        step = "shortening the file";
+        step = Msg::ShorteningFailed;
         error = errno;
     }
     if (!step && fsync(fd_) != 0) {
-        step = "writing";
+        step = Msg::WritingFailed;
         error = errno;
     }
     // The lock stays held until the new file has its name: a second
@@ -236,7 +238,7 @@ WriteResult AtomicFileWriter::Commit(std::string* why)
         const int fd = fd_;
         fd_ = -1;
         if (close(fd) != 0) {
-            step = "closing";
+            step = Msg::ClosingFailed;
             error = errno;
         }
     }
@@ -244,7 +246,7 @@ WriteResult AtomicFileWriter::Commit(std::string* why)
         if (beforeRename)
             beforeRename(temp_);
         if (std::rename(temp_.c_str(), target_.c_str()) != 0) {
-            step = "replacing the file";
+            step = Msg::ReplacingFailed;
             error = errno;
         } else {
             temp_.clear();
@@ -256,9 +258,11 @@ WriteResult AtomicFileWriter::Commit(std::string* why)
     Discard();
     if (!step)
         return WriteResult::Written;
-    if (why)
-        *why = Explained((std::string(step) + " failed" + (inPlace ? " while rewriting the file in place" : "")).c_str(),
-                         error);
+    if (why) {
+        *why = Explained(*step, error);
+        if (inPlace)
+            *why = Say(Msg::InPlaceFailed, *why);
+    }
     return WriteResult::Failed;
 }
 

@@ -11,8 +11,11 @@
 // may not write, a file they may write is rewritten in place and flushed.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "base/messages.h"
 
 enum class WriteResult {
     Written,
@@ -45,7 +48,7 @@ private:
     std::string temp_;     // the new file; empty when rewriting in place
     int fd_ = -1;
     long long written_ = 0;
-    const char* failedStep_ = nullptr;
+    std::optional<Msg> failedStep_;   // the step that failed, in its line
     int error_ = 0;
 };
 

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "base/messages.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -132,19 +134,19 @@ std::string FileReadText(FileRead outcome)
 {
     switch (outcome) {
     case FileRead::Read:
-        return "was read";
+        break;
     case FileRead::Missing:
-        return "is missing";
+        return Say(Msg::FileMissing);
     case FileRead::NotRegular:
-        return "is not a regular file (a folder, pipe or device)";
+        return Say(Msg::FileNotRegular);
     case FileRead::NotOpened:
-        return "may not be opened";
+        return Say(Msg::FileNotOpened);
     case FileRead::TooLarge:
-        return "is larger than " + std::to_string(MaxTextFileBytes) + " bytes";
+        return Say(Msg::FileTooLarge, std::to_string(MaxTextFileBytes));
     case FileRead::ReadFailed:
-        return "could not be read (an error of the disk)";
+        return Say(Msg::FileReadFailed);
     }
-    return "could not be read";
+    return Say(Msg::FileUnreadable);
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes)

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "base/messages.h"
+
 LineFile::LineFile(LineFile&& other) noexcept
     : file_(std::exchange(other.file_, nullptr)), error_(std::exchange(other.error_, 0))
 {
@@ -33,7 +35,7 @@ bool LineFile::Open(const std::string& path, std::string& why, bool eachLine)
     Close(ignored);
     file_ = std::fopen(path.c_str(), "w");
     if (!file_)
-        why = std::strerror(errno);
+        why = SystemReason(errno);
     else if (eachLine)
         std::setvbuf(file_, nullptr, _IOLBF, 0);
     return file_ != nullptr;
@@ -64,7 +66,7 @@ bool LineFile::Close(std::string& why)
     const int error = error_;
     error_ = 0;
     if (error != 0)
-        why = std::strerror(error);
+        why = SystemReason(error);
     return error == 0;
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "base/messages.h"
 #include "base/run_error.h"
 
 namespace {
@@ -98,7 +99,8 @@ std::string ShownToken(std::string_view run)
     }
     if (run.size() > MaxShown)
         shown += "...";
-    return "\"" + shown + "\"" + (run.size() > MaxShown ? " (" + std::to_string(run.size()) + " bytes)" : "");
+    shown = "\"" + shown + "\"";
+    return run.size() > MaxShown ? Say(Msg::LongToken, shown, std::to_string(run.size())) : shown;
 }
 
 int32_t ReadToken(TextReader& r, bool scoreRules)
@@ -114,8 +116,8 @@ int32_t ReadToken(TextReader& r, bool scoreRules)
     int32_t value = 0;
     const Parse result = ParseToken(counted, scoreRules, value);
     if (result != Parse::Ok) {
-        const char* why = result == Parse::TooLarge ? " is too large a number" : " is not a whole number";
-        RunError(ErrInvalidNumber, r.fileName, "line " + std::to_string(r.line) + ": " + ShownToken(run) + why);
+        const Msg why = result == Parse::TooLarge ? Msg::NumberTooLarge : Msg::NotANumber;
+        RunError(ErrInvalidNumber, r.fileName, Say(why, std::to_string(r.line), ShownToken(run)));
     }
     SkipLine(r);
     return value;

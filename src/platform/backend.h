@@ -48,6 +48,8 @@ public:
     virtual void TextEntryWanted(bool /*wanted*/) {}
     // The set of levels played, for the window's title (ShowSetName).
     virtual void SetNameShown(const std::string& /*name*/) {}
+    // The level on the play screen, 0 for none (ShowLevel).
+    virtual void LevelShown(int /*level*/) {}
     // A game's result to share (ResultToShare), and the page's address.
     virtual void ResultShown(const std::string& /*text*/) {}
     virtual std::string PageAddress() { return ""; }

@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "base/line_file.h"
+#include "base/messages.h"
 #include "base/output_path.h"
 #include "base/run_error.h"
 #include "platform/input/board_touch.h"
@@ -118,8 +119,8 @@ bool WriteImageFile(const std::filesystem::path& path, const RgbImage& image)
     if (!ec && WritePng(path.string(), image, &why))
         return true;
     if (ec)
-        why = ec.message();
-    std::fprintf(stderr, "talvoro: cannot write %s: %s\n", path.string().c_str(), why.c_str());
+        why = SystemReason(ec.value());
+    std::fprintf(stderr, "talvoro: %s\n", Say(Msg::CannotWrite, path.string(), why).c_str());
     return false;
 }
 
@@ -271,25 +272,25 @@ bool OpenOutputs(const PlatformOptions& options, std::string& error)
     // In real time the trace is written out line by line: whoever watches
     // it (a test typing into the window) sees each event when it happens.
     if (!options.traceFile.empty() && !TraceOpen(options.traceFile, why, !options.headless)) {
-        error = "cannot write trace " + options.traceFile + " (" + why + ")";
+        error = Say(Msg::CannotWriteTrace, options.traceFile, why);
         return false;
     }
     if (!options.recordFile.empty() && !core.record.Open(options.recordFile, why, true)) {
-        error = "cannot write " + options.recordFile + " (" + why + ")";
+        error = Say(Msg::CannotWrite, options.recordFile, why);
         return false;
     }
     if (!options.wavFile.empty() && !OutputPathUsable(options.wavFile, why)) {
-        error = "cannot write " + options.wavFile + " (" + why + ")";
+        error = Say(Msg::CannotWrite, options.wavFile, why);
         return false;
     }
     return true;
 }
 
-// Reports a line file that lost lines; false then.
-bool Closed(bool closed, const std::string& what, const std::string& why)
+// Reports a line file that lost lines (`line` names it); false then.
+bool Closed(bool closed, Msg line, const std::string& file, const std::string& why)
 {
     if (!closed)
-        std::fprintf(stderr, "talvoro: cannot write %s (%s)\n", what.c_str(), why.c_str());
+        std::fprintf(stderr, "talvoro: %s\n", Say(line, file, why).c_str());
     return closed;
 }
 
@@ -304,7 +305,7 @@ bool PlatformStart(const PlatformOptions& options, BackendMaker makeBackend, std
     if (!options.inputScript.empty() && !LoadScriptFile(options.inputScript, core.script, error))
         return false;
     if (options.headless && options.inputScript.empty()) {
-        error = "--headless needs an input script (--input FILE)";
+        error = Say(Msg::HeadlessNeedsInput);
         return false;
     }
     if (!core.options.clockMs)
@@ -314,7 +315,7 @@ bool PlatformStart(const PlatformOptions& options, BackendMaker makeBackend, std
     DisplaySetText();
     core.backend = makeBackend(core.options);
     if (!core.backend) {
-        error = "cannot open the window";
+        error = Say(Msg::CannotOpenWindow);
         return false;
     }
     return true;
@@ -339,9 +340,9 @@ bool PlatformStop(int exitCode)
     core.backend->Shutdown(exitCode);
     core.backend.reset();
     std::string why;
-    if (!Closed(TraceClose(why), "trace " + core.options.traceFile, why))
+    if (!Closed(TraceClose(why), Msg::CannotWriteTrace, core.options.traceFile, why))
         core.outputFailed = true;
-    if (!Closed(core.record.Close(why), core.options.recordFile, why))
+    if (!Closed(core.record.Close(why), Msg::CannotWrite, core.options.recordFile, why))
         core.outputFailed = true;
     return !core.outputFailed;
 }
@@ -491,7 +492,7 @@ std::string PlatformScreenshot()
         ScaleToArea(screen, shot.pixels.data(), shot.width, shot.width, shot.height);
         return WriteImageFile(name, shot) ? name : "";
     }
-    std::fprintf(stderr, "talvoro: screenshots/ is full (talvoro9999.png exists)\n");
+    std::fprintf(stderr, "talvoro: %s\n", Say(Msg::ScreenshotsFull).c_str());
     return "";
 }
 
@@ -611,6 +612,12 @@ void ShowSetName(const std::string& name)
 {
     if (core.backend)
         core.backend->SetNameShown(name);
+}
+
+void ShowLevel(int level)
+{
+    if (core.backend)
+        core.backend->LevelShown(level);
 }
 
 void GameEnded(const std::string& version, int points, const std::string& name)

@@ -56,6 +56,10 @@ std::string LocalToday();
 // The window's title (the page's) names the set of levels played; empty
 // for the shipped set. Neither traced nor timed.
 void ShowSetName(const std::string& name);
+// The level on the play screen, 0 when none is (the title): the page names
+// it in its status line. Neither traced nor timed.
+void ShowLevel(int level);
+
 // A game has ended and its table is written: the recording so far is
 // written out, and the page may offer to send the game to the world table.
 // `name` is the name typed into the table (code page 437), empty when the

@@ -49,7 +49,7 @@ void EndRecordedGame()
     UpdateStatsFile("", gs.language, [&](Stats& stats) { CountGameEnded(stats, game); });
     if (!set.shared)
         return;
-    const std::string text = ShareText(record, gs.language, SetName(gs.language), set.link);
+    const std::string text = ShareText(record, gs.language, SetName(), set.link);
     std::fputs(text.c_str(), stdout);
     std::fflush(stdout);
     ResultToShare(text);

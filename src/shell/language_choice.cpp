@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include "game/texts/texts.h"
+
 namespace {
 
 // "de_AT.UTF-8@euro" -> "de".
@@ -33,7 +35,7 @@ Language LanguageOfLocale(const LocaleVariables& locale)
             return *listed;
         list = colon == std::string_view::npos ? std::string_view{} : list.substr(colon + 1);
     }
-    return own == LanguageCode(Language::German) ? Language::German : Language::English;
+    return LanguageFromCode(own).value_or(Language::English);
 }
 
 LocaleVariables LocaleOfEnvironment()

@@ -16,9 +16,9 @@ struct LocaleVariables {
 
 // The locale in force is the first of LC_ALL, LC_MESSAGES and LANG that
 // is set and not empty. None, "C" or "POSIX" gives German, and LANGUAGE
-// is then ignored, as gettext ignores it. Otherwise LANGUAGE's first German
-// or English entry decides, else the locale's own language: German for
-// German, English for any other.
+// is then ignored, as gettext ignores it. Otherwise LANGUAGE's first entry
+// the game speaks decides, else the locale's own language when the game
+// speaks it, English for any other.
 Language LanguageOfLocale(const LocaleVariables& locale);
 
 LocaleVariables LocaleOfEnvironment();

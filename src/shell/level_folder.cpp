@@ -1,9 +1,11 @@
 #include "shell/level_folder.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
 #include "base/data_file.h"
+#include "base/messages.h"
 #include "game/play/level_file.h"
 #include "game/puzzles/random.h"
 
@@ -18,17 +20,17 @@ bool CountFolderLevels(const std::string& dir, int& count, std::string& error)
     while (count <= MaxFolderLevels && FindDataFile(LevelPath(dir, count + 1)))
         ++count;
     if (count == 0) {
-        error = "--levels: " + dir + " holds no Level.1";
+        std::error_code ec;
+        error = std::filesystem::is_directory(dir, ec) ? Say(Msg::LevelsNoFirst, dir) : Say(Msg::LevelsNoFolder, dir);
         return false;
     }
     if (count > MaxFolderLevels) {
-        error = "--levels: at most " + std::to_string(MaxFolderLevels) + " levels, " + dir + " holds Level.100";
+        error = Say(Msg::LevelsTooMany, std::to_string(MaxFolderLevels), dir);
         return false;
     }
     for (int later = count + 2; later <= MaxFolderLevels + 1; ++later) {
         if (FindDataFile(LevelPath(dir, later))) {
-            error = "--levels: " + dir + " holds Level." + std::to_string(later) + " but no Level." +
-                    std::to_string(count + 1);
+            error = Say(Msg::LevelsGap, dir, std::to_string(later), std::to_string(count + 1));
             return false;
         }
     }

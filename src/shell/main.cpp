@@ -4,10 +4,13 @@
 #include <cstdio>
 #include <new>
 
+#include "base/messages.h"
 #include "base/run_error.h"
 #include "game/state/game_state.h"
+#include "game/texts/texts.h"
 #include "platform/platform.h"
 #include "platform/platform_core.h"
+#include "shell/language_choice.h"
 #include "shell/options.h"
 #include "shell/record_options.h"
 #include "shell/set_choice.h"
@@ -36,10 +39,10 @@ int Stopped(const ProgramExit& exit)
 // The window's title: the set, and "Übung" / "Practice" in practice.
 std::string RunName()
 {
-    const std::string set = SetName(gs.language);
+    const std::string set = SetName();
     if (!gs.practice)
         return set;
-    const std::string practice = gs.language == Language::English ? "Practice" : "\xC3\x9C" "bung";
+    const std::string practice = Say(Msg::SetPractice);
     return set.empty() ? practice : practice + " \xE2\x80\x93 " + set;
 }
 
@@ -51,7 +54,7 @@ int RunGame()
         return Stopped(exit);
     } catch (const std::bad_alloc&) {
         PlatformStop(ErrHeapOverflow);
-        std::fprintf(stderr, "Runtime error %d\nout of memory\n", ErrHeapOverflow);
+        std::fprintf(stderr, "Runtime error %d\n%s\n", ErrHeapOverflow, Say(Msg::OutOfMemory).c_str());
         return ErrHeapOverflow;
     }
     return WithOutputs(0, PlatformStop(0));
@@ -64,22 +67,28 @@ int main(int argc, char** argv)
     // A file-size limit makes a write fail with an error the game reports,
     // instead of killing it unannounced.
     std::signal(SIGXFSZ, SIG_IGN);
+    // The locale's language speaks until the command line is read: its
+    // errors are told in it. Then --lang, if given, speaks for the run.
+    gs.language = LanguageOfLocale(LocaleOfEnvironment());
+    UseMessages(Words().messages);
     PlatformOptions options;
     std::string error;
     const OptionsResult parsed = ParseOptions(argc, argv, options, error);
-    gs.language = ChosenLanguage(options);
-    options.language = LanguageCode(gs.language);   // the backend's own words follow
+    if (parsed != OptionsResult::Error) {
+        gs.language = ChosenLanguage(options);
+        UseMessages(Words().messages);
+    }
     switch (parsed) {
     case OptionsResult::Help:
-        std::fputs(UsageText(gs.language), stdout);
-        std::fputs(SetUsageText(gs.language), stdout);
+        std::fputs(UsageText(gs.language).c_str(), stdout);
+        std::fputs(SetUsageText(gs.language).c_str(), stdout);
         std::fputs(RecordUsageText(gs.language), stdout);
         return 0;
     case OptionsResult::Version:
         std::printf("talvoro %s\n", TALVORO_VERSION);
         return 0;
     case OptionsResult::Error:
-        std::fprintf(stderr, "talvoro: %s\n%s", error.c_str(), UsageText(gs.language));
+        std::fprintf(stderr, "talvoro: %s\n%s", error.c_str(), UsageText(gs.language).c_str());
         WindowRefusedStart(ExitUsage);
         return ExitUsage;
     case OptionsResult::Run:

@@ -4,67 +4,15 @@
 #include <charconv>
 #include <string_view>
 
+#include "base/messages.h"
+#include "game/texts/texts.h"
 #include "game/state/game_state.h"
 #include "platform/script/script.h"
 #include "shell/language_choice.h"
 #include "shell/record_options.h"
 #include "shell/set_choice.h"
 
-namespace {
-
-const char* const GermanUsage =
-    "Aufruf: talvoro [Optionen]\n"
-    "Ohne Optionen startet das Spiel in einem Fenster.\n"
-    "\n"
-    "  --lang de|en        Sprache (sonst gilt die Spracheinstellung des Systems)\n"
-    "  --practice          Übung: ohne Uhr und Bestenliste; u nimmt einen Sprung zurück,\n"
-    "                      r macht ihn wieder, h zeigt einen Sprung, der zum Ziel führt\n"
-    "  --headless          ohne Fenster und Ton, mit virtueller Uhr (braucht --input)\n"
-    "  --input DATEI       ein Skript mit zeitlich festgelegten Eingaben abspielen\n"
-    "  --trace DATEI       eine Zeile je Ereignis schreiben (Töne, Tasten, Seiten, Modi, Ende)\n"
-    "  --snapshots ORDNER  wohin die snap-Zeilen des Skripts PNG-Dateien schreiben (sonst .)\n"
-    "  --clock HH:MM:SS    Uhrzeit, mit der die virtuelle Uhr beginnt (sonst 12:00:00)\n"
-    "  --record DATEI      das Spiel als Skript für --input genau aufzeichnen\n"
-    "  --wav DATEI         was der Lautsprecher spielt, als 16-Bit-Mono-WAV schreiben\n"
-    "  --scale N           Fenstergröße, N mal 640 x 480\n"
-    "  --fullscreen        im Vollbild starten (Alt+Enter schaltet um)\n"
-    "  --mute              den Takt der Töne halten, aber nichts hören lassen\n"
-    "  --version           die Version ausgeben\n"
-    "  --help              diesen Text ausgeben\n"
-    "\n"
-    "Skriptzeilen: \"T key K\", \"T mouse move DX DY\", \"T mouse press|release left|right\",\n"
-    "\"T tap X Y\" (Tippen, X und Y in Tausendsteln des Bildschirms, 0 bis 999),\n"
-    "\"T pad TASTE\" (Controller: up down left right a b x start l r),\n"
-    "\"T snap NAME\", \"T close\"; T in ms seit dem Start; '#' beginnt einen Kommentar.\n";
-
-const char* const EnglishUsage =
-    "Usage: talvoro [options]\n"
-    "Without options, starts the game in a window.\n"
-    "\n"
-    "  --lang de|en        language (else the system's language setting decides)\n"
-    "  --practice          practice: no clock, no table; u takes a jump back, r makes it\n"
-    "                      again, h shows a jump that still leads to a cleared board\n"
-    "  --headless          run without window or sound, on a virtual clock (needs --input)\n"
-    "  --input FILE        play a script of timed input\n"
-    "  --trace FILE        write one line per event (tones, keys, pages, modes, exit)\n"
-    "  --snapshots DIR     where the script's snap lines write PNG files (default .)\n"
-    "  --clock HH:MM:SS    time of day at which the virtual clock starts (default 12:00:00)\n"
-    "  --record FILE       record the game as a script that --input replays exactly\n"
-    "  --wav FILE          write what the speaker plays as a 16-bit mono WAV file\n"
-    "  --scale N           window size, N times 640 x 480\n"
-    "  --fullscreen        start in fullscreen (Alt+Enter toggles)\n"
-    "  --mute              keep the sound's timing, make no sound\n"
-    "  --version           print the version\n"
-    "  --help              print this text\n"
-    "\n"
-    "Script lines: \"T key K\", \"T mouse move DX DY\", \"T mouse press|release left|right\",\n"
-    "\"T tap X Y\" (a tap, X and Y in thousandths of the screen, 0 to 999),\n"
-    "\"T pad BUTTON\" (a controller: up down left right a b x start l r),\n"
-    "\"T snap NAME\", \"T close\"; T in ms since start; '#' starts a comment.\n";
-
-}  // namespace
-
-const char* UsageText(Language language) { return language == Language::English ? EnglishUsage : GermanUsage; }
+std::string UsageText(Language language) { return std::string(TextsOf(language).usage); }
 
 Language ChosenLanguage(const PlatformOptions& options)
 {
@@ -78,7 +26,7 @@ OptionsResult ParseOptions(int argc, char** argv, PlatformOptions& options, std:
         const std::string_view arg = argv[i];
         auto value = [&](std::string& into) {
             if (i + 1 >= argc) {
-                error = std::string(arg) + " needs a value";
+                error = Say(Msg::NeedsValue, arg);
                 return false;
             }
             into = argv[++i];
@@ -128,7 +76,7 @@ OptionsResult ParseOptions(int argc, char** argv, PlatformOptions& options, std:
             if (!value(options.language))
                 return OptionsResult::Error;
             if (!LanguageFromCode(options.language)) {
-                error = "--lang takes de or en";
+                error = Say(Msg::LangTakes, LanguageCodes());
                 return OptionsResult::Error;
             }
         } else if (arg == "--clock") {
@@ -136,7 +84,7 @@ OptionsResult ParseOptions(int argc, char** argv, PlatformOptions& options, std:
                 return OptionsResult::Error;
             options.clockMs = ParseClock(text);
             if (!options.clockMs) {
-                error = "--clock takes HH:MM:SS";
+                error = Say(Msg::ClockTakes);
                 return OptionsResult::Error;
             }
         } else if (arg == "--scale") {
@@ -144,11 +92,11 @@ OptionsResult ParseOptions(int argc, char** argv, PlatformOptions& options, std:
                 return OptionsResult::Error;
             auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), options.scale);
             if (ec != std::errc() || end != text.data() + text.size() || options.scale < 1 || options.scale > 16) {
-                error = "--scale takes a whole number from 1 to 16";
+                error = Say(Msg::ScaleTakes);
                 return OptionsResult::Error;
             }
         } else {
-            error = "unknown option " + std::string(arg);
+            error = Say(Msg::UnknownOption, arg);
             return OptionsResult::Error;
         }
     }

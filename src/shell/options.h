@@ -10,6 +10,7 @@
 enum class OptionsResult { Run, Help, Version, Error };
 
 OptionsResult ParseOptions(int argc, char** argv, PlatformOptions& options, std::string& error);
-const char* UsageText(Language language);
+// The help of the game's options in `language`.
+std::string UsageText(Language language);
 // The language of the run: --lang, else the locale (language_choice.h).
 Language ChosenLanguage(const PlatformOptions& options);

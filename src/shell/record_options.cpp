@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/atomic_file.h"
+#include "base/messages.h"
 #include "base/data_file.h"
 #include "game/stats/calendar.h"
 #include "game/stats/stats_file.h"
@@ -83,13 +84,13 @@ OptionTaken ParseRecordOption(int argc, char** argv, int& i, std::string& error)
     if (chosen == Command::None)
         return OptionTaken::No;
     if (command != Command::None) {
-        error = "--stats, --export and --import: give only one";
+        error = Say(Msg::RecordsOneCommand);
         return OptionTaken::Error;
     }
     command = chosen;
     if (chosen != Command::Stats) {
         if (i + 1 >= argc) {
-            error = std::string(arg) + " needs a file";
+            error = Say(Msg::NeedsFile, arg);
             return OptionTaken::Error;
         }
         commandFile = argv[++i];

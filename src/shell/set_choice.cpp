@@ -9,6 +9,8 @@
 #include <system_error>
 #include <vector>
 
+#include "base/data_file.h"
+#include "base/messages.h"
 #include "base/run_error.h"
 #include "game/puzzles/puzzle_set.h"
 #include "game/puzzles/random.h"
@@ -59,8 +61,7 @@ bool MatchesRecording(std::string& error)
 {
     if (!request.recorded || ChosenRecordedSet() == *request.recorded)
         return true;
-    error = "the recording is of the set " + FormatRecordedSet(*request.recorded) + ", the command line chose " +
-            FormatRecordedSet(ChosenRecordedSet());
+    error = Say(Msg::RecordingSetChosen, FormatRecordedSet(*request.recorded), FormatRecordedSet(ChosenRecordedSet()));
     return false;
 }
 
@@ -78,7 +79,7 @@ bool AdoptRecordedSet(const RecordedSet& set, std::string& error)
         request.date = set.value;
         break;
     case RecordedSet::Kind::Levels:
-        error = "the recording is of the levels of a folder (" + set.value + "): give it with --levels DIR";
+        error = Say(Msg::RecordingFolderSet, set.value);
         return false;
     }
     ++request.chosen;
@@ -104,7 +105,7 @@ OptionTaken ParseSetOption(int argc, char** argv, int& i, std::string& error)
     if (!takesValue && arg != "--daily")
         return OptionTaken::No;
     if (takesValue && i + 1 >= argc) {
-        error = std::string(arg) + " needs a value";
+        error = Say(Msg::NeedsValue, arg);
         return OptionTaken::Error;
     }
     const std::string value = takesValue ? argv[++i] : "";
@@ -118,15 +119,14 @@ OptionTaken ParseSetOption(int argc, char** argv, int& i, std::string& error)
         ++request.chosen;
     } else if (arg == "--puzzles") {
         if (!ParsePuzzleSeed(value)) {
-            error = "--puzzles takes a number from 0 to 18446744073709551615 or a word of up to 32 letters and "
-                    "digits, not \"" + value + "\"";
+            error = Say(Msg::PuzzlesTakes, value);
             return OptionTaken::Error;
         }
         request.seedText = value;
         ++request.chosen;
     } else {
         if (arg == "--date" && !ValidDate(value)) {
-            error = "--date takes a day as YYYY-MM-DD, not \"" + value + "\"";
+            error = Say(Msg::DateTakes, value);
             return OptionTaken::Error;
         }
         if (!request.daily)
@@ -136,37 +136,24 @@ OptionTaken ParseSetOption(int argc, char** argv, int& i, std::string& error)
             request.date = value;
     }
     if (request.chosen > 1) {
-        error = "--levels, --puzzles and --daily each choose a set: give only one";
+        error = Say(Msg::OneSet);
         return OptionTaken::Error;
     }
     return OptionTaken::Yes;
 }
 
-const char* SetUsageText(Language language)
-{
-    if (language == Language::English)
-        return "\nSets of levels (each with its own high scores and saved game):\n"
-               "  --levels DIR        play the levels Level.1 .. Level.N (N up to 99) of DIR\n"
-               "  --puzzles SEED      play 19 new levels made from SEED (a number or a word)\n"
-               "  --daily             play the puzzle of the day (the local date)\n"
-               "  --date YYYY-MM-DD   the puzzle of that day\n";
-    return "\nAndere Level (jede Sammlung mit eigener Bestenliste und eigenem Spielstand):\n"
-           "  --levels ORDNER     die Level Level.1 .. Level.N (N bis 99) aus ORDNER spielen\n"
-           "  --puzzles SAAT      19 neue Level spielen, aus SAAT gemacht (eine Zahl oder ein Wort)\n"
-           "  --daily             das Rätsel des Tages (nach dem Ortsdatum) spielen\n"
-           "  --date JJJJ-MM-TT   das Rätsel jenes Tages\n";
-}
+std::string SetUsageText(Language language) { return std::string(TextsOf(language).setUsage); }
 
 bool TakeRecordingHeader(const Script& script, bool headless, std::string& error)
 {
     if (!script.version.empty() && script.version != TALVORO_VERSION) {
-        error = "the recording was made by version " + script.version + ", this is " + TALVORO_VERSION;
+        error = Say(Msg::RecordingVersion, script.version, TALVORO_VERSION);
         return false;
     }
     if (!script.set.empty()) {
         const std::optional<RecordedSet> set = ParseRecordedSet(script.set);
         if (!set) {
-            error = "the recording names an unknown set \"" + script.set + "\"";
+            error = Say(Msg::RecordingUnknownSet, script.set);
             return false;
         }
         if (request.chosen == 0 && !AdoptRecordedSet(*set, error))
@@ -176,7 +163,7 @@ bool TakeRecordingHeader(const Script& script, bool headless, std::string& error
         request.recorded = set;
     }
     if (headless && request.daily && request.date.empty()) {
-        error = "--daily: a run without a window takes its day from --date or from its recording";
+        error = Say(Msg::DailyNeedsDay);
         return false;
     }
     return true;
@@ -255,16 +242,15 @@ SetForRecords ChosenSetRecords()
     return set;
 }
 
-std::string SetName(Language language)
+std::string SetName()
 {
-    const bool english = language == Language::English;
     if (request.levelsGiven) {
         const std::string name = std::filesystem::path(request.levelsDir).filename().string();
-        return (english ? "levels of " : "Level aus ") + (name.empty() ? request.levelsDir : name);
+        return Say(Msg::SetLevelsOf, name.empty() ? request.levelsDir : name);
     }
     if (request.daily)
-        return (english ? "puzzle of " : "R\xC3\xA4tsel vom ") + request.date;
+        return Say(Msg::SetPuzzleOf, request.date);
     if (!request.seedText.empty())
-        return (english ? "puzzles " : "R\xC3\xA4tsel ") + request.seedText;
+        return Say(Msg::SetPuzzles, request.seedText);
     return "";
 }

@@ -19,7 +19,7 @@ enum class OptionTaken { No, Yes, Error };
 OptionTaken ParseSetOption(int argc, char** argv, int& i, std::string& error);
 
 // The lines of --help for the set options.
-const char* SetUsageText(Language language);
+std::string SetUsageText(Language language);
 
 // Makes the chosen set the one played (game/level_set.h) and prepares its
 // folder. False with `error` for a wrong command line.
@@ -39,8 +39,9 @@ RecordedSet ChosenRecordedSet();
 // Back to the shipped set and no set options read (tests run many games).
 void ResetSetChoice();
 
-// The set's name as the window's title shows it; empty for the shipped set.
-std::string SetName(Language language);
+// The set's name as the window's title shows it, in the words of the
+// messages in use; empty for the shipped set.
+std::string SetName();
 
 // How the statistics know the chosen set: its kind, its key among the best
 // scores, the puzzle's day, and for a set made from a seed or a day the

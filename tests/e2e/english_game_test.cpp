@@ -116,23 +116,28 @@ TEST_P(EnglishGameTest, EveryScreenInEnglishWithTheGermanTrace)
 INSTANTIATE_TEST_SUITE_P(Kinds, EnglishGameTest, ::testing::Values(false, true),
                          [](const auto& test) { return std::string(test.param ? "Cga" : "Ega"); });
 
-// The tables the game writes from: every English text is free of German
-// words, and each German one has its English counterpart.
+// The tables the game writes from: every English text (the dialog, the
+// score line, the help, every error, notice and title line) is free of
+// German words, and each German one that differs has a word of the list.
 TEST(EnglishTextsTest, TheEnglishTableHoldsNoGermanWord)
 {
     const auto german = AllTexts(GermanTexts), english = AllTexts(EnglishTexts);
     ASSERT_EQ(german.size(), english.size());
     for (size_t i = 0; i < english.size(); ++i) {
-        EXPECT_EQ(GermanWordInCp437(english[i]), "") << english[i];
+        // The screens' words are code page 437, the rest UTF-8.
+        const bool cp437 = i < CodePageTexts(EnglishTexts).size();
+        EXPECT_EQ(cp437 ? GermanWordInCp437(english[i]) : GermanWordIn(english[i]), "") << english[i];
         EXPECT_FALSE(english[i].empty());
-        // The dialog keeps its shape: the same leading spaces, and it fits.
-        EXPECT_EQ(english[i].find_first_not_of(' '), german[i].find_first_not_of(' ')) << english[i];
-        EXPECT_LE(english[i].size(), size_t{TextCols});
-    }
-    for (size_t i = 0; i < german.size(); ++i) {
-        if (german[i] != english[i]) {
-            EXPECT_NE(GermanWordInCp437(german[i]), "") << "the word list misses the words of: " << german[i];
+        if (german[i] != english[i] && german[i] != GermanTexts.yourScore) {
+            EXPECT_NE(cp437 ? GermanWordInCp437(german[i]) : GermanWordIn(german[i]), "")
+                << "the word list misses the words of: " << german[i];
         }
+    }
+    // The dialog keeps its shape: the same leading spaces, and it fits.
+    for (size_t i = 0; i < std::size(EnglishTexts.dialog); ++i) {
+        const std::string_view en = EnglishTexts.dialog[i], de = GermanTexts.dialog[i];
+        EXPECT_EQ(en.find_first_not_of(' '), de.find_first_not_of(' ')) << en;
+        EXPECT_LE(en.size(), size_t{TextCols});
     }
 }
 

@@ -129,7 +129,7 @@ TEST_F(OutputFilesTest, ADeviceOrPipeInThePlaceIsNotReplaced)
                 options.wavFile = place.string();
                 std::string error;
                 EXPECT_FALSE(PlatformStart(options, MakeHeadlessBackend, error));
-                EXPECT_EQ(error, "cannot write " + place.string() + " (it is not a regular file (a device or a pipe))");
+                EXPECT_EQ(error, "cannot write " + place.string() + ": it is not a regular file (a device or a pipe)");
             } else {
                 EXPECT_FALSE(w.write(dir));
             }
@@ -206,7 +206,7 @@ int RunBinary(const fs::path& dir, const std::string& args)
 {
     WriteFileText(dir / "script.txt", "100 close\n");
     const std::string command = "cd '" + dir.string() + "' && '" + TALVORO_BINARY +
-                                "' --headless --input script.txt " + args + " 2>stderr.txt >/dev/null";
+                                "' --lang en --headless --input script.txt " + args + " 2>stderr.txt >/dev/null";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -219,10 +219,10 @@ TEST_F(OutputFilesTest, ALostOutputEndsTheRunWithCode74)
         const char* message;
     } cases[] = {
         {"", 0, ""},
-        {"--trace /dev/full", 74, "talvoro: cannot write trace /dev/full (No space left on device)\n"},
-        {"--record /dev/full", 74, "talvoro: cannot write /dev/full (No space left on device)\n"},
+        {"--trace /dev/full", 74, "talvoro: cannot write the trace /dev/full: no space left on the disk\n"},
+        {"--record /dev/full", 74, "talvoro: cannot write /dev/full: no space left on the disk\n"},
         {"--wav missing/out.wav", 74, "talvoro: cannot write missing/out.wav: "},
-        {"--wav .", 64, "talvoro: cannot write . (it is a folder)\n"},
+        {"--wav .", 64, "talvoro: cannot write .: it is a folder\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);

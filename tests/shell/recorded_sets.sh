@@ -21,7 +21,7 @@ while IFS='|' read -r name header options code message folder; do
     printf "$header" > rec.txt
     printf '%s' "$events" >> rec.txt
     # shellcheck disable=SC2086
-    "$game" --headless --input rec.txt $options > /dev/null 2> stderr.txt
+    "$game" --headless --input rec.txt --lang en $options > /dev/null 2> stderr.txt
     got=$?
     made=$(ls sets 2>/dev/null | grep -v recent.txt | tr '\n' ' ' | sed 's/ $//')
     [ "$folder" = DAILY ] && folder=$daily
@@ -37,6 +37,7 @@ the recorded day is played, today or any day|version $version\nset daily 2026-12
 the same set on the command line|version $version\nset puzzles 4711\n|--puzzles 4711|0||puzzles-4711
 the shipped set recorded|version $version\nset shipped\n||0||
 another version is refused|version 0.0.1\nset shipped\n||64|talvoro: the recording was made by version 0.0.1, this is $version|
+another version is refused in German|version 0.0.1\nset shipped\n|--lang de|64|talvoro: die Aufzeichnung stammt von Version 0.0.1, dies ist $version|
 another seed is refused|version $version\nset puzzles 4711\n|--puzzles 42|64|talvoro: the recording is of the set puzzles 4711, the command line chose puzzles 42|
 another day is refused|version $version\nset daily 2026-12-18\n|--date 2026-12-19|64|talvoro: the recording is of the set daily 2026-12-18, the command line chose daily 2026-12-19|
 a set the recording does not name is refused|version $version\nset shipped\n|--puzzles 42|64|talvoro: the recording is of the set shipped, the command line chose puzzles 42|

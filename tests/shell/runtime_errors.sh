@@ -22,8 +22,9 @@ check() {
     [ "${START:-0}" = 1 ] && echo "100 key x" >> input.txt
     echo "5000 key esc" >> input.txt
     local status=0
+    # The German game, whatever the locale of the test (error_lines.sh has both).
     # shellcheck disable=SC2086
-    "$game" --headless --input input.txt --trace trace.txt ${ARGS:-} 2> err.txt || status=$?
+    "$game" --lang de --headless --input input.txt --trace trace.txt ${ARGS:-} 2> err.txt || status=$?
     local first second
     first="$(sed -n 1p err.txt)"
     second="$(sed -n 2p err.txt)"
@@ -40,14 +41,14 @@ check() {
 check "missing required EGA picture" 2 2 "well.ega" rm well.ega
 check "missing required CGA picture" 1 2 "feld.cga" rm feld.cga
 check "short picture file" 2 100 "block.ega" truncate -s 100 block.ega
-check "malformed HISCORE.DAT" 2 106 "HISCORE.DAT: line 1" sh -c 'printf "42abc\r\n" > HISCORE.DAT'
+check "malformed HISCORE.DAT" 2 106 "HISCORE.DAT: Zeile 1" sh -c 'printf "42abc\r\n" > HISCORE.DAT'
 START=1 check "missing level file" 2 2 "Level.1" rm Level.1
-START=1 check "bad number in a level file" 2 106 "Level.1: line 1" sh -c 'printf "x\r\n" > Level.1'
+START=1 check "bad number in a level file" 2 106 "Level.1: Zeile 1" sh -c 'printf "x\r\n" > Level.1'
 
 # A set of the player's is checked whole before the dialog: a broken second
 # level stops the start, and nothing is made for the set.
 mine() { mkdir mine && for k in 1 2 3; do cp Level.1 "mine/Level.$k"; done && "$@"; }
-ARGS="--levels mine" NO_SETS=1 check "word in a set's second level" 2 106 "mine/Level.2: line 1" \
+ARGS="--levels mine" NO_SETS=1 check "word in a set's second level" 2 106 "mine/Level.2: Zeile 1" \
     mine sh -c 'printf "zwei\r\n" > mine/Level.2'
 ARGS="--levels mine" NO_SETS=1 check "folder as a set's second level" 2 100 "mine/Level.2" \
     mine sh -c 'rm mine/Level.2 && mkdir mine/Level.2'

@@ -161,7 +161,7 @@ async function nameCues(page) {
     const shown = part => getComputedStyle(document.querySelector('#hint .' + part)).display !== 'none';
     return {
       abcStandsOut: style('typing').backgroundColor !== style('n').backgroundColor,
-      hint: ['keys', 'taps', 'name'].filter(shown).join(' '),
+      hint: ['keys', 'taps', 'name', 'typed'].filter(shown).join(' '),
       typingFocused: document.activeElement.id === 'typing',
     };
   });
@@ -258,11 +258,11 @@ async function playSaveReload(browser, url, native) {
   // Esc ends the game; 5 points take place 1: a name with an umlaut.
   await press(page, 'Escape');
   await sleep(4500);
-  // Without the key pad the name entry changes nothing on the page, and
-  // the keys stay the game's.
+  // Without the key pad the hint says to type the name in place of the
+  // keys, and the keys stay the game's.
   if (!await page.evaluate(() => document.body.classList.contains('name-wanted')))
     throw new Error('the page did not hear that a name is wanted');
-  await expectCues(page, 'a name on the desktop', { hint: 'keys', typingFocused: false });
+  await expectCues(page, 'a name on the desktop', { hint: 'typed', typingFocused: false });
   await pressGerman(client, 'J', 'KeyJ');
   await pressGerman(client, 'ü', 'BracketLeft');
   for (const c of 'rgen') await pressGerman(client, c, 'Key' + c.toUpperCase());
@@ -346,6 +346,7 @@ async function puzzleSet(browser, url) {
   if (shown.title !== 'Talvoro – puzzles 4711' || shown.name !== 'puzzles 4711' || !shown.link.startsWith('?puzzles=4711'))
     throw new Error('the page does not name the set: ' + JSON.stringify(shown));
   await page.screenshot({ path: path.join(workDir, 'puzzles.png') });
+  await switchRedrawsEveryWord(page);
   await press(page, 's');
   await sleep(500);
   await settled(page);
@@ -353,6 +354,42 @@ async function puzzleSet(browser, url) {
   if (!files.includes('sets/puzzles-4711/Savegame.dat') || files.includes('Savegame.dat'))
     throw new Error('the set\'s saved game is not kept on its own: ' + files.join(', '));
   await context.close();
+}
+
+// The words of the footer and the title that the switch must write anew.
+function footerWords() {
+  const links = Array.from(document.querySelectorAll('#puzzles a'), a => a.textContent);
+  const note = document.getElementById('reload-note');
+  return {
+    title: document.title, name: document.getElementById('set-name').textContent,
+    status: document.getElementById('status').textContent, links: links.join(' | '),
+    note: note.hidden ? '' : note.textContent,
+  };
+}
+
+// On the English page of puzzles 4711 at level 1: the switch to German
+// writes every word at once (the set's name, its links, the status line
+// with the set and the level) and says that the game's screen changes
+// with a reload; the switch back leaves no German word and no note.
+async function switchRedrawsEveryWord(page) {
+  const english = await page.evaluate(footerWords);
+  const want = { title: 'Talvoro – puzzles 4711', name: 'puzzles 4711', status: 'puzzles 4711, level 1',
+                 links: 'link to share | new puzzles | puzzle of the day', note: '' };
+  if (JSON.stringify(english) !== JSON.stringify(want))
+    throw new Error('the English page of the set: ' + JSON.stringify(english));
+  await page.click('#language button[data-lang="de"]');
+  const german = await page.evaluate(footerWords);
+  const wantGerman = { title: 'Talvoro – Rätsel 4711', name: 'Rätsel 4711', status: 'Rätsel 4711, Level 1',
+                       links: 'Link zum Teilen | Neue Rätsel | Rätsel des Tages',
+                       note: 'Das Spiel selbst spricht Deutsch, sobald die Seite neu geladen ist.' };
+  if (JSON.stringify(german) !== JSON.stringify(wantGerman))
+    throw new Error('the switch to German left words behind: ' + JSON.stringify(german));
+  await expectPageLanguage(page, 'de', 'the switch to German during a game');
+  await page.click('#language button[data-lang="en"]');
+  const back = await page.evaluate(footerWords);
+  if (JSON.stringify(back) !== JSON.stringify(want))
+    throw new Error('the switch back to English: ' + JSON.stringify(back));
+  await expectPageLanguage(page, 'en', 'the switch back to English during a game');
 }
 
 // A set the address asks for that cannot be made: the page says what is

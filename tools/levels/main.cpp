@@ -12,6 +12,7 @@
 #include "game/play/level_file.h"
 #include "game/puzzles/puzzle_set.h"
 #include "game/puzzles/solver.h"
+#include "game/texts/texts.h"
 #include "generator.h"
 #include "level_check.h"
 #include "level_text.h"
@@ -158,6 +159,7 @@ int Run(const Options& o)
 
 int main(int argc, char** argv)
 {
+    UseMessages(EnglishTexts.messages);   // a developer's tool speaks English
     Options options;
     int code = 2;
     if (ParseOptions(argc, argv, options)) {

@@ -9,6 +9,7 @@
 #include "compose.h"
 #include "convert.h"
 #include "game/screen/pictures.h"
+#include "game/texts/texts.h"
 #include "icon.h"
 
 namespace {
@@ -146,6 +147,7 @@ bool RunConvert(const Args& a)
 
 int main(int argc, char** argv)
 {
+    UseMessages(EnglishTexts.messages);   // a developer's tool speaks English
     Args args;
     if (!ParseArgs(argc, argv, args))
         return 2;

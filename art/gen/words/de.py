@@ -4,11 +4,12 @@ WORDS = {
     # EGA title, upper band: the rule
     "rule_heading": "So wird gespielt",
     "rule_lines_ega": [
-        "Jeder Ball springt *genau so viele Felder* weit, wie die Zahl",
-        "rechts neben seiner Reihe angibt: hoch, runter, links oder rechts,",
-        "und nur auf ein *leeres Feld*. Wo er landet, bleibt ein *Block* stehen.",
-        "Räume alle Bälle ab, bevor die Zeit abläuft! Jeder Sprung: 5 Punkte.",
-        "Zu jedem neuen Level gibt es 40 Sekunden dazu; 19 Level warten.",
+        "Jede Kugel springt *genau so viele Felder* weit, wie die Zahl rechts",
+        "neben ihrer Reihe angibt: hoch, runter, links oder rechts, über alles",
+        "dazwischen hinweg und nur auf ein *leeres Feld*. Ihr altes Feld wird frei,",
+        "das Feld, auf dem sie landet, wird für immer ein *Block*. Räume alle",
+        "Kugeln ab, bevor die Zeit abläuft! Jeder Sprung bringt 5 Punkte, jedes",
+        "neue Level 40 Sekunden dazu; es gibt 19 Level.",
     ],
     "before": "vorher",
     "after": "nachher",
@@ -24,7 +25,7 @@ WORDS = {
         "nächstes Ziel zeigen",
         "Spiel sichern",
         "gesichertes Spiel laden",
-        "Level neu beginnen (einmal, ohne Zeitgeschenk)",
+        "Level neu beginnen (einmal, ohne Zeitbonus)",
         "Spiel beenden",
     ],
     "mouse_heading": "Maus",
@@ -37,10 +38,10 @@ WORDS = {
     "start_ega": "Eine Taste startet das Spiel  –  Esc beendet Talvoro",
     # CGA title
     "rule_lines_cga": [
-        "Ein Ball springt *genau* so viele Felder weit, wie die",
-        "Zahl rechts neben seiner Reihe sagt: hoch, runter, links",
-        "oder rechts, nur auf ein *leeres Feld*. Dort bleibt ein",
-        "*Block* stehen. Räume alle Bälle ab, bevor die Zeit abläuft!",
+        "Eine Kugel springt *genau* so viele Felder weit, wie die",
+        "Zahl neben ihrer Reihe sagt, über alles dazwischen und nur",
+        "auf ein *leeres Feld*. Ihr Feld wird frei, wo sie landet,",
+        "bleibt ein *Block*. Räume alle Kugeln ab, bevor die Zeit abläuft!",
     ],
     "keys_cga": [
         "Rahmen", "springen", "nächstes Ziel", "sichern / laden", "Level neu (einmal)",

@@ -4,11 +4,12 @@ WORDS = {
     # EGA title, upper band: the rule
     "rule_heading": "How to play",
     "rule_lines_ega": [
-        "Each ball jumps *exactly as many squares* as the number beside",
-        "its row says: up, down, left or right, and only onto an *empty square*.",
-        "Where it lands, a *block* stays for good. Each jump: 5 points.",
-        "Clear every ball before the time runs out!",
-        "Every new level adds 40 seconds to the clock; 19 levels wait.",
+        "Each ball jumps *exactly as many squares* as the number beside its row",
+        "says: up, down, left or right, over whatever lies between, and only",
+        "onto an *empty square*. Its old square is empty afterwards, and the",
+        "square it lands on becomes a *block* for good. Clear every ball before",
+        "the time runs out! Each jump scores 5 points, each new level adds",
+        "40 seconds to the clock; there are 19 levels.",
     ],
     "before": "before",
     "after": "after",
@@ -37,10 +38,10 @@ WORDS = {
     "start_ega": "Press any key to play  –  Esc quits Talvoro",
     # CGA title
     "rule_lines_cga": [
-        "A ball jumps *exactly* as many squares as the number",
-        "beside its row says: up, down, left or right, and only",
-        "onto an *empty square*, leaving a *block* where it lands.",
-        "Clear every ball before the time runs out!",
+        "A ball jumps *exactly* as many squares as the number beside",
+        "its row says, over whatever lies between, only onto an",
+        "*empty square*. Its square is left empty, and where it lands",
+        "stays a *block*. Clear every ball before the time runs out!",
     ],
     "keys_cga": [
         "frame", "jump", "next target", "save / load", "restart level (once)", "end the game",
@@ -52,9 +53,9 @@ WORDS = {
     "score": "Score",
     "best": "Best",
     "panel_keys_ega": ["save", "load", "restart level", "end game"],
-    "panel_keys_cga": ["save", "load", "retry", "end"],
+    "panel_keys_cga": ["save", "load", "restart", "end"],
     # high-score table
-    "hiscore_heading": "Hall of Fame",
+    "hiscore_heading": "High scores",
     "column_rank": "Rank",
     "column_name": "Name",
     "column_points": "Score",

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/data_file.h"
+#include "base/messages.h"
 #include "base/run_error.h"
 #include "game/state/game_state.h"
 #include "game/state/level_set.h"
@@ -22,11 +23,11 @@ void ReadLevelFile(int level)
 void ReadBoardFile(const std::string& path, int16_t board[7][7], std::vector<uint8_t>* kept)
 {
     const std::optional<std::string> found = FindDataFile(path);
-    if (!found) RunError(ErrFileNotFound, path, "the level file is missing");
+    if (!found) RunError(ErrFileNotFound, path, Say(Msg::LevelFileMissing));
     std::vector<uint8_t> bytes;
     const FileRead read = ReadDataFile(*found, bytes);
-    if (read == FileRead::Missing) RunError(ErrFileNotFound, *found, "the level file is missing");
-    if (read != FileRead::Read) RunError(ErrReadPastEnd, *found, "the level file " + FileReadText(read));
+    if (read == FileRead::Missing) RunError(ErrFileNotFound, *found, Say(Msg::LevelFileMissing));
+    if (read != FileRead::Read) RunError(ErrReadPastEnd, *found, Say(Msg::LevelFileBad, FileReadText(read)));
     if (kept)
         *kept = bytes;
     TextReader reader = OpenText(std::move(bytes), *found);

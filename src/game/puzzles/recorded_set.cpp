@@ -1,5 +1,7 @@
 #include "game/puzzles/recorded_set.h"
 
+#include "base/messages.h"
+
 #include "game/puzzles/puzzle_set.h"
 #include "platform/script/script.h"
 
@@ -65,20 +67,20 @@ RecordedSet DailyRecordedSet(std::string_view date) { return {RecordedSet::Kind:
 bool CheckRecordingHeader(const Script& script, std::string_view version, const RecordedSet& set, std::string& why)
 {
     if (script.version.empty()) {
-        why = "the recording names no version";
+        why = Say(Msg::RecordingNoVersion);
         return false;
     }
     if (script.version != version) {
-        why = "the recording was made by version " + script.version + ", this is " + std::string(version);
+        why = Say(Msg::RecordingVersion, script.version, version);
         return false;
     }
     const std::optional<RecordedSet> recorded = ParseRecordedSet(script.set);
     if (!recorded) {
-        why = script.set.empty() ? "the recording names no set" : "the recording names an unknown set \"" + script.set + "\"";
+        why = script.set.empty() ? Say(Msg::RecordingNoSet) : Say(Msg::RecordingUnknownSet, script.set);
         return false;
     }
     if (*recorded != set) {
-        why = "the recording is of the set " + FormatRecordedSet(*recorded) + ", not " + FormatRecordedSet(set);
+        why = Say(Msg::RecordingOtherSet, FormatRecordedSet(*recorded), FormatRecordedSet(set));
         return false;
     }
     return true;

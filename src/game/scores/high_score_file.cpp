@@ -10,6 +10,7 @@
 #include "base/atomic_file.h"
 #include "base/data_file.h"
 #include "base/folder_lock.h"
+#include "base/messages.h"
 #include "base/number_reader.h"
 #include "base/run_error.h"
 #include "game/state/game_state.h"
@@ -40,7 +41,7 @@ std::optional<Table> ReadTable(const std::string& path)
     if (read == FileRead::Missing || read == FileRead::NotRegular || read == FileRead::NotOpened)
         return std::nullopt;
     if (read != FileRead::Read)
-        RunError(ErrReadPastEnd, path, "the high-score table " + FileReadText(read));
+        RunError(ErrReadPastEnd, path, Say(Msg::ScoresBad, FileReadText(read)));
     TextReader reader = OpenText(std::move(bytes), path);
     Table table;
     for (int k = 1; k <= HighScoreCount; ++k)
@@ -88,7 +89,7 @@ void WriteTable(const std::string& path, const Table& table)
 {
     std::string why;
     if (WriteFileAtomically(path, TableText(table), &why) == WriteResult::Failed)
-        RunError(ErrDiskWrite, HighScoreFileName, why + "; the earlier high scores are kept");
+        RunError(ErrDiskWrite, HighScoreFileName, Say(Msg::ScoresNotWritten, why));
 }
 
 // The table now on disk, or nullopt when there is none to read back (no

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "base/data_file.h"
+#include "base/messages.h"
 #include "base/run_error.h"
 #include "game/screen/graph.h"
 #include "game/state/game_state.h"
+#include "game/texts/texts.h"
 
 Picture hiscorePic;
 Picture titlePic1;
@@ -86,15 +88,14 @@ void LoadPicture(const PictureFileRow& row)
     if (read == FileRead::Missing || read == FileRead::NotOpened) {
         if (row.optional)
             return;
-        RunError(ErrFileNotFound, row.file, "picture file not found");
+        RunError(ErrFileNotFound, row.file, Say(Msg::PictureMissing));
     }
     if (read != FileRead::Read)
-        RunError(ErrReadPastEnd, row.file, "picture file " + FileReadText(read));
+        RunError(ErrReadPastEnd, row.file, Say(Msg::PictureBad, FileReadText(read)));
     // Exactly the block size is read; whatever follows is never read.
     if (got != pic.block.size())
         RunError(ErrReadPastEnd, row.file,
-                 "picture file holds " + std::to_string(got) + " bytes, needs " +
-                     std::to_string(pic.block.size()));
+                 Say(Msg::PictureShort, std::to_string(got), std::to_string(pic.block.size())));
     pic.held = true;
 }
 

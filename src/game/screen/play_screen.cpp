@@ -5,6 +5,7 @@
 #include "game/screen/number_text.h"
 #include "game/screen/pictures.h"
 #include "game/state/game_state.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ void DrawCursorFrame()
 
 void DrawPlayScreen()
 {
+    ShowLevel(gs.level);
     ClearDevice();
     if (Ega()) {
         StartPageFlip();

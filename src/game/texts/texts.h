@@ -1,12 +1,16 @@
-// The words the game writes itself (the start-up dialog on the text
-// screen, the table's line in the bitmap font), one table per language:
-// texts_de.cpp and texts_en.cpp. The pictures carry their own words,
-// drawn from the tables in art/gen/words.
+// The words of each language the game speaks, one table per language
+// (texts_de.cpp, texts_en.cpp) and one list of them (texts.cpp): the
+// start-up dialog on the text screen, the table's score line in the bitmap
+// font, the help of the command line, and every line on standard error and
+// in the window's title. The pictures carry their own words (art/gen/words),
+// the page its own (src/platform/web/js/texts.js).
 #pragma once
 
-#include <vector>
+#include <optional>
 #include <string_view>
+#include <vector>
 
+#include "base/messages.h"
 #include "game/state/language.h"
 
 // Lines for standard error (UTF-8, for the terminal); the %s of
@@ -18,8 +22,12 @@ struct ReportTexts {
 };
 
 struct Texts {
+    std::string_view code;        // "de": --lang, the page, the pictures' folder data/CODE
     std::string_view dialog[6];   // the start-up dialog's lines, top to bottom
     std::string_view yourScore;   // begins the score line under the table
+    std::string_view usage;       // --help: the game's options
+    std::string_view setUsage;    // --help: the options that choose a set of levels
+    MessageTable messages;        // standard error and the window's title
     ReportTexts report;
     // Practice, in the key box of the play screen: at most eight
     // characters a line, which is all the CGA box holds.
@@ -34,8 +42,19 @@ struct Texts {
 extern const Texts GermanTexts;
 extern const Texts EnglishTexts;
 
+// Every language, in the order of `Language`.
+std::vector<const Texts*> AllLanguages();
 const Texts& TextsOf(Language language);
 // The table of the language being played (gs.language).
 const Texts& Words();
-// Every text of a table, for the tests that read them all.
+// The two-letter code ("de", "en") of the command line and the page, and
+// the language a code names (none for any other code).
+std::string_view LanguageCode(Language language);
+std::optional<Language> LanguageFromCode(std::string_view code);
+// The codes joined for the help and its errors: "de|en".
+std::string LanguageCodes();
+// The texts of a table in code page 437 (the screens' words), and every
+// text of it, those first and then the UTF-8 lines, for the tests that
+// read them all.
+std::vector<std::string_view> CodePageTexts(const Texts& texts);
 std::vector<std::string_view> AllTexts(const Texts& texts);

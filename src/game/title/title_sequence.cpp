@@ -102,6 +102,7 @@ void CgaTitle()
 
 void TitleSequence()
 {
+    ShowLevel(0);
     if (gs.graphDriver == DriverEga)
         EgaTitle();
     else if (gs.graphDriver == DriverCga)

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <utility>
 
+#include "base/messages.h"
+
 SpeakerRecording::SpeakerRecording(std::string path, bool muted, int64_t maxSamples)
     : path_(std::move(path)), speaker_(SoundRate), wav_(path_, SoundRate, maxSamples)
 {
@@ -28,7 +30,7 @@ bool SpeakerRecording::Finish(int64_t ms)
     std::string why;
     if (wav_.Finish(why))
         return true;
-    std::fprintf(stderr, "talvoro: cannot write %s: %s\n", path_.c_str(), why.c_str());
+    std::fprintf(stderr, "talvoro: %s\n", Say(Msg::CannotWrite, path_, why).c_str());
     return false;
 }
 

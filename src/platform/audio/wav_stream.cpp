@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "base/atomic_file.h"
+#include "base/messages.h"
 #include "base/output_path.h"
 #include "platform/audio/wav_writer.h"
 
@@ -58,7 +59,7 @@ bool WriteAll(int fd, const char* data, size_t size)
     return true;
 }
 
-std::string SystemError(const char* what) { return std::string(what) + " (" + std::strerror(errno) + ")"; }
+std::string SystemError(Msg what) { return Say(what, SystemReason(errno)); }
 
 }  // namespace
 
@@ -67,7 +68,7 @@ WavStream::WavStream(std::string path, int sampleRate, int64_t maxSamples)
 {
     std::string why;
     if (rate_ <= 0) {
-        Fail("no sample rate");
+        Fail(Say(Msg::NoSampleRate));
         return;
     }
     if (!OutputPathUsable(path_, why)) {
@@ -76,7 +77,7 @@ WavStream::WavStream(std::string path, int sampleRate, int64_t maxSamples)
     }
     fd_ = OpenScratch(path_);
     if (fd_ < 0) {
-        Fail(SystemError("no scratch file for the recording"));
+        Fail(SystemError(Msg::NoScratchFile));
         return;
     }
     buffer_.reserve(BufferBytes);
@@ -94,8 +95,7 @@ void WavStream::Append(const int16_t* samples, int64_t count)
     if (Failed() || count <= 0)
         return;
     if (count > maxSamples_ - count_) {
-        Fail("the recording is longer than a WAV file can hold (" +
-             std::to_string(maxSamples_ / rate_ / 60) + " minutes)");
+        Fail(Say(Msg::RecordingTooLong, std::to_string(maxSamples_ / rate_ / 60)));
         return;
     }
     for (int64_t i = 0; i < count; ++i) {
@@ -111,7 +111,7 @@ void WavStream::Append(const int16_t* samples, int64_t count)
 bool WavStream::FlushBuffer()
 {
     if (!WriteAll(fd_, buffer_.data(), buffer_.size())) {
-        Fail(SystemError("writing the recording failed"));
+        Fail(SystemError(Msg::RecordingWriteFailed));
         return false;
     }
     buffer_.clear();
@@ -132,7 +132,7 @@ bool WavStream::CopyOut(std::string& why)
     const std::string header = WavHeader(count_, rate_);
     if (pwrite(fd_, header.data(), header.size(), 0) != static_cast<ssize_t>(header.size()) ||
         lseek(fd_, 0, SEEK_SET) != 0) {
-        why = SystemError("writing the recording failed");
+        why = SystemError(Msg::RecordingWriteFailed);
         return false;
     }
     AtomicFileWriter out;   // refuses a device, pipe or folder in the place itself
@@ -144,7 +144,7 @@ bool WavStream::CopyOut(std::string& why)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            why = SystemError("reading the recording back failed");
+            why = SystemError(Msg::RecordingReadFailed);
             return false;
         }
         if (n == 0)
@@ -158,7 +158,7 @@ bool WavStream::CopyOut(std::string& why)
 bool WavStream::Finish(std::string& why)
 {
     if (fd_ < 0)
-        Fail("the recording was already written");
+        Fail(Say(Msg::RecordingWritten));
     if (!Failed() && FlushBuffer()) {
         std::string reason;
         if (!CopyOut(reason))

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/messages.h"
 #include "base/run_error.h"
 #include "platform/audio/speaker_recording.h"
 #include "platform/backend.h"
@@ -88,7 +89,7 @@ private:
     static void RequireMoreInput()
     {
         if (!PlatformNextEventTime())
-            throw ProgramExit{3, "input script ended", false};
+            throw ProgramExit{3, Say(Msg::ScriptEnded), false};
     }
 
     int64_t now_ = 0;

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "base/messages.h"
 #include "platform/input/key_codes.h"
 
 namespace {
@@ -45,7 +46,7 @@ bool ReadAllOf(int fd, const std::string& what, std::string& text, std::string& 
 {
     struct stat st {};
     if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        error = "cannot read " + what + " (" + (S_ISDIR(st.st_mode) ? "it is a folder" : std::strerror(errno)) + ")";
+        error = Say(Msg::CannotRead, what, S_ISDIR(st.st_mode) ? Say(Msg::IsFolder) : SystemReason(errno));
         return false;
     }
     char buffer[65536];
@@ -54,12 +55,12 @@ bool ReadAllOf(int fd, const std::string& what, std::string& text, std::string& 
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            error = "cannot read " + what + " (" + std::strerror(errno) + ")";
+            error = Say(Msg::CannotRead, what, SystemReason(errno));
         if (n <= 0)
             return n == 0;
         text.append(buffer, static_cast<size_t>(n));
         if (text.size() > MaxScriptBytes) {
-            error = what + " is larger than " + std::to_string(MaxScriptBytes >> 20) + " MB";
+            error = Say(Msg::ScriptTooLarge, what, std::to_string(MaxScriptBytes >> 20));
             return false;
         }
     }
@@ -129,7 +130,7 @@ bool ParseEvent(const std::vector<std::string_view>& w, ScriptEvent& event, std:
         event.kind = ScriptEventKind::Key;
         if (ParseKey(w[2], event))
             return true;
-        why = "unknown key \"" + std::string(w[2]) + "\"";
+        why = Say(Msg::ScriptUnknownKey, w[2]);
         return false;
     }
     if (kind == "mouse" && w.size() == 5 && w[2] == "move") {
@@ -141,7 +142,7 @@ bool ParseEvent(const std::vector<std::string_view>& w, ScriptEvent& event, std:
             event.dy = static_cast<int>(*dy);
             return true;
         }
-        why = "mouse move takes two whole numbers";
+        why = Say(Msg::ScriptMouseMove);
         return false;
     }
     if (kind == "mouse" && w.size() == 4 && (w[2] == "press" || w[2] == "release")) {
@@ -150,7 +151,7 @@ bool ParseEvent(const std::vector<std::string_view>& w, ScriptEvent& event, std:
             event.button = w[3] == "left" ? 0 : 1;
             return true;
         }
-        why = "mouse buttons are left and right";
+        why = Say(Msg::ScriptMouseButtons);
         return false;
     }
     if (kind == "tap" && w.size() == 4) {
@@ -162,7 +163,7 @@ bool ParseEvent(const std::vector<std::string_view>& w, ScriptEvent& event, std:
             event.dy = static_cast<int>(*y);
             return true;
         }
-        why = "tap takes two thousandths of the screen, 0 to 999";
+        why = Say(Msg::ScriptTap);
         return false;
     }
     if (kind == "pad" && w.size() == 3) {
@@ -171,7 +172,7 @@ bool ParseEvent(const std::vector<std::string_view>& w, ScriptEvent& event, std:
             event.pad = *button;
             return true;
         }
-        why = "pad buttons are up, down, left, right, a, b, x, y, start, back, l and r";
+        why = Say(Msg::ScriptPad);
         return false;
     }
     if (kind == "snap" && w.size() == 3) {
@@ -179,14 +180,14 @@ bool ParseEvent(const std::vector<std::string_view>& w, ScriptEvent& event, std:
         event.name = std::string(w[2]);
         if (ValidSnapName(event.name))
             return true;
-        why = "a snapshot name is letters, digits, '-', '_' and '.'";
+        why = Say(Msg::ScriptSnapName);
         return false;
     }
     if (kind == "close" && w.size() == 2) {
         event.kind = ScriptEventKind::Close;
         return true;
     }
-    why = "unknown event";
+    why = Say(Msg::ScriptUnknownEvent);
     return false;
 }
 
@@ -261,11 +262,11 @@ bool ParseHeader(const std::vector<std::string_view>& words, bool eventsSeen, Sc
     const bool version = words[0] == "version";
     std::string& field = version ? script.version : script.set;
     if (eventsSeen) {
-        why = std::string(words[0]) + " comes before the first event";
+        why = Say(Msg::ScriptHeaderLate, words[0]);
         return false;
     }
     if (!field.empty()) {
-        why = "a second " + std::string(words[0]) + " line";
+        why = Say(Msg::ScriptHeaderTwice, words[0]);
         return false;
     }
     const size_t most = version ? 2 : 3;
@@ -273,7 +274,7 @@ bool ParseHeader(const std::vector<std::string_view>& words, bool eventsSeen, Sc
     for (size_t i = 1; ok && i < words.size(); ++i)
         ok = ValidHeaderWord(words[i]);
     if (!ok) {
-        why = version ? "version takes one word" : "set takes a kind and at most one value";
+        why = Say(version ? Msg::ScriptVersionWord : Msg::ScriptSetWords);
         return false;
     }
     for (size_t i = 1; i < words.size(); ++i)
@@ -286,7 +287,7 @@ bool ParsePass(const std::vector<std::string_view>& words, int64_t time, Script&
 {
     const auto ms = words.size() == 3 ? ParseDigits(words[2]) : std::nullopt;
     if (!ms || *ms < 1 || *ms > MaxPassMs) {
-        why = "pass takes its length in ms, 1 to " + std::to_string(MaxPassMs);
+        why = Say(Msg::ScriptPass, std::to_string(MaxPassMs));
         return false;
     }
     script.passes.push_back({time, *ms});
@@ -308,13 +309,13 @@ bool ParseScript(std::string_view text, Script& script, std::string& error)
         if (words.empty())
             continue;
         auto fail = [&](const std::string& why) {
-            error = "line " + std::to_string(number) + ": " + why;
+            error = Say(Msg::ScriptLine, std::to_string(number), why);
             return false;
         };
         if (words[0] == "clock") {
             std::optional<int64_t> clock = words.size() == 2 ? ParseClock(words[1]) : std::nullopt;
             if (!clock)
-                return fail("clock takes HH:MM:SS or HH:MM:SS.mmm");
+                return fail(Say(Msg::ScriptClock));
             script.clockMs = clock;
             continue;
         }
@@ -325,12 +326,12 @@ bool ParseScript(std::string_view text, Script& script, std::string& error)
             continue;
         }
         if (words[0].find_first_not_of("0123456789") != std::string_view::npos)
-            return fail("an event starts with its time in ms");
+            return fail(Say(Msg::ScriptTime));
         const auto time = ParseDigits(words[0]);   // none: too large for a number
         if (!time || *time > MaxScriptMs)
-            return fail("an event's time is at most " + std::to_string(MaxScriptMs) + " ms (a day)");
+            return fail(Say(Msg::ScriptTimeMax, std::to_string(MaxScriptMs)));
         if (*time < last)
-            return fail("time goes backwards");
+            return fail(Say(Msg::ScriptBackwards));
         last = *time;
         eventsSeen = true;
         std::string why;
@@ -350,10 +351,10 @@ bool ParseScript(std::string_view text, Script& script, std::string& error)
 
 bool LoadScriptFile(const std::string& path, Script& script, std::string& error)
 {
-    const std::string what = "input script " + path;
+    const std::string what = Say(Msg::InputScript, path);
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        error = "cannot read " + what + " (" + std::strerror(errno) + ")";
+        error = Say(Msg::CannotRead, what, SystemReason(errno));
         return false;
     }
     std::string text;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "base/messages.h"
 #include "platform/audio/sound_rate.h"
 #include "platform/sdl/quiet_stderr.h"
 
@@ -43,7 +44,7 @@ void SdlAudio::Open(bool mute, const std::string& wavPath)
                  (device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0)) != 0;
     }
     if (!opened) {
-        std::fprintf(stderr, "talvoro: no audio device (%s); playing without sound\n", SDL_GetError());
+        std::fprintf(stderr, "talvoro: %s\n", Say(Msg::NoAudioDevice, SDL_GetError()).c_str());
         return;
     }
     starts_ = 1;
@@ -60,7 +61,7 @@ bool SdlAudio::Close()
     std::string why;
     if (!wav_ || wav_->Finish(why))
         return true;
-    std::fprintf(stderr, "talvoro: cannot write %s: %s\n", wavPath_.c_str(), why.c_str());
+    std::fprintf(stderr, "talvoro: %s\n", Say(Msg::CannotWrite, wavPath_, why).c_str());
     return false;
 }
 

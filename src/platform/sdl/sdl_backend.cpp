@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "base/messages.h"
 #include "platform/platform_core.h"
 #include "platform/realtime/realtime_backend.h"
 #include "platform/sdl/controllers.h"
@@ -46,7 +47,6 @@ public:
         // script's times do not depend on how long the window took.
         StartClock(options_.clockMs);
         waiter_.Attach(video_.Window());
-        title_.SetWords(options_.language == "en" ? EnglishTitleWords : GermanTitleWords);
         title_.Attach(video_.Window());
         SDL_StartTextInput();
         audio_.Open(options_.mute, options_.wavFile);
@@ -238,8 +238,7 @@ private:
         }
         if (ctrl && key.sym == SDLK_F5) {
             const std::string name = PlatformScreenshot();
-            const TitleWords& words = title_.Words();
-            title_.ShowNotice(name.empty() ? words.notSaved : words.saved + name, NowUs());
+            title_.ShowNotice(name.empty() ? Say(Msg::TitleNotSaved) : Say(Msg::TitleSaved, name), NowUs());
             return;
         }
         if (ctrl && key.sym == SDLK_F10) {

@@ -1,11 +1,14 @@
 // The window's title and its short notices.
 #include "platform/sdl/window_title.h"
 
-const TitleWords GermanTitleWords = {" - Strg+F10 gibt die Maus frei", "gesichert: ",
-                                     "das Bildschirmfoto lie\xc3\x9f sich nicht sichern", " - Pause",
-                                     ": zum Weiterspielen eine Taste oder einen Knopf dr\xc3\xbc" "cken"};
-const TitleWords EnglishTitleWords = {" - Ctrl+F10 releases the mouse", "saved ", "the screenshot could not be saved",
-                                      " - paused", ": press a key or a button to go on"};
+#include "base/messages.h"
+
+namespace {
+
+// Between the name, the set and a notice.
+constexpr const char* Dash = " \xE2\x80\x93 ";
+
+}  // namespace
 
 void WindowTitle::Attach(SDL_Window* window)
 {
@@ -48,13 +51,13 @@ void WindowTitle::Tick(int64_t nowUs)
 
 std::string WindowTitle::Text(int64_t nowUs) const
 {
-    std::string title = setName_.empty() ? "Talvoro" : "Talvoro \xE2\x80\x93 " + setName_;
+    std::string title = setName_.empty() ? "Talvoro" : "Talvoro" + std::string(Dash) + setName_;
     if (!notice_.empty() && nowUs < noticeEndUs_)
-        return title + " - " + notice_;
+        return title + Dash + notice_;
     if (paused_)
-        return title + words_->paused + (pressToGoOn_ ? words_->pressToGoOn : "");
+        return title + Say(Msg::TitlePaused) + (pressToGoOn_ ? Say(Msg::TitlePressToGoOn) : "");
     if (captured_)
-        title += words_->mouseCaptured;
+        title += Say(Msg::TitleMouseCaptured);
     return title;
 }
 

@@ -9,23 +9,12 @@
 #include <cstdint>
 #include <string>
 
-// The title's words in each language the game speaks.
-struct TitleWords {
-    const char* mouseCaptured;  // follows the name while the mouse is held
-    const char* saved;          // before a screenshot's name
-    const char* notSaved;
-    const char* paused;         // follows the name while the game waits for its player
-    const char* pressToGoOn;    // after it when a press ends the wait
-};
-extern const TitleWords GermanTitleWords;
-extern const TitleWords EnglishTitleWords;
+// The title's words are the program's messages in use (base/messages.h:
+// Msg::TitleMouseCaptured and the lines after it).
 
 class WindowTitle {
 public:
     static constexpr int64_t NoticeUs = 3000000;
-
-    void SetWords(const TitleWords& words) { words_ = &words; }
-    const TitleWords& Words() const { return *words_; }
 
     void Attach(SDL_Window* window);
     void SetMouseCaptured(bool captured, int64_t nowUs);
@@ -43,7 +32,6 @@ public:
 private:
     void Update(int64_t nowUs);
 
-    const TitleWords* words_ = &GermanTitleWords;
     SDL_Window* window_ = nullptr;
     bool captured_ = false;
     bool paused_ = false;

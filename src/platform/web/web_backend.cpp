@@ -39,6 +39,7 @@ EM_JS(void, web_mouse_wanted, (int wanted), { Module.talvoro.setMouseWanted(!!wa
 EM_JS(void, web_text_wanted, (int wanted), { Module.talvoro.setTextWanted(!!wanted); });
 EM_JS(void, web_started, (), { Module.talvoro.started(); });
 EM_JS(void, web_ended, (int code), { Module.talvoro.ended(code); });
+EM_JS(void, web_level_shown, (int level), { Module.talvoro.levelShown(level); });
 EM_JS(void, web_result, (const char* text), { Module.talvoro.resultToShare(UTF8ToString(text)); });
 EM_JS(void, web_in_play, (int playing), { Module.talvoro.playing = !!playing; });
 EM_JS(char*, web_address, (), { return allocateUTF8(location.origin + location.pathname); });
@@ -70,6 +71,7 @@ public:
 
     void MouseCaptureWanted(bool wanted) override { web_mouse_wanted(wanted); }
     void TextEntryWanted(bool wanted) override { web_text_wanted(wanted); }
+    void LevelShown(int level) override { web_level_shown(level); }
     void ResultShown(const std::string& text) override { web_result(text.c_str()); }
     void GameInPlay(bool playing) override { web_in_play(playing); }
     std::string PageAddress() override

@@ -199,7 +199,7 @@ TEST_F(SetChoiceTest, TheDayNamesTheSameSetOnEveryRun)
     ASSERT_EQ(Choose({"--date", "2026-12-17", "--daily"}), "");
     levelSet.makeBoard(1, b);
     EXPECT_EQ(levelSet.dataDir, first);
-    EXPECT_EQ(SetName(Language::English), "puzzle of 2026-12-17");
+    EXPECT_EQ(SetName(), "puzzle of 2026-12-17");
     EXPECT_TRUE(SameBoard(a, b));
 }
 

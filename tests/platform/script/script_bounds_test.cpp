@@ -91,19 +91,19 @@ protected:
 TEST_F(ScriptFileTest, AFolderIsRefusedByName)
 {
     EXPECT_FALSE(Load(dir_));
-    EXPECT_EQ(error_, "cannot read input script " + dir_.string() + " (it is a folder)");
+    EXPECT_EQ(error_, "cannot read the input script " + dir_.string() + ": it is a folder");
 }
 
 TEST_F(ScriptFileTest, AMissingFileSaysWhy)
 {
     EXPECT_FALSE(Load(dir_ / "missing.txt"));
-    EXPECT_NE(error_.find("No such file"), std::string::npos) << error_;
+    EXPECT_NE(error_.find("no such file"), std::string::npos) << error_;
 }
 
 TEST_F(ScriptFileTest, AnEndlessDeviceStopsAtTheSizeLimit)
 {
     EXPECT_FALSE(Load("/dev/zero"));
-    EXPECT_EQ(error_, "input script /dev/zero is larger than 64 MB");
+    EXPECT_EQ(error_, "the input script /dev/zero is larger than 64 MB");
 }
 
 TEST_F(ScriptFileTest, AFaultNamesTheFileAndTheLine)

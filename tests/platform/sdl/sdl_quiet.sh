@@ -13,7 +13,7 @@ cd "$work"
 printf '300 key 2\n500 key 2\n1500 close\n' > input.txt
 status=0
 env -u SDL_AUDIODRIVER -u AUDIODEV "$here/../../support/with_xvfb.sh" \
-    "$game" --input input.txt --scale 1 >stdout.txt 2>stderr.txt || status=$?
+    "$game" --lang en --input input.txt --scale 1 >stdout.txt 2>stderr.txt || status=$?
 fail() { echo "FAIL: $*"; echo "--- stdout"; cat stdout.txt; echo "--- stderr"; cat stderr.txt; exit 1; }
 [ "$status" -eq 0 ] || fail "exit code $status"
 [ ! -s stdout.txt ] || fail "lines on stdout"

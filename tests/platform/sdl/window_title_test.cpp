@@ -2,22 +2,28 @@
 // notice (a saved screenshot) for a few seconds before it goes back.
 #include <gtest/gtest.h>
 
+#include "game/texts/texts.h"
 #include "platform/sdl/window_title.h"
 
 namespace {
 
+// The title speaks the messages in use; the English ones are put back after.
+struct InLanguage {
+    explicit InLanguage(const Texts& texts) { UseMessages(texts.messages); }
+    ~InLanguage() { UseMessages(EnglishTexts.messages); }
+};
+
 TEST(WindowTitle, SaysHowToReleaseACapturedMouseInTheGamesLanguage)
 {
-    for (const auto& [words, key] : {std::pair{&GermanTitleWords, "Strg+F10"}, std::pair{&EnglishTitleWords, "Ctrl+F10"}}) {
+    for (const auto& [texts, key] : {std::pair{&GermanTexts, "Strg+F10"}, std::pair{&EnglishTexts, "Ctrl+F10"}}) {
+        const InLanguage language(*texts);
         WindowTitle title;
-        title.SetWords(*words);
         EXPECT_EQ(title.Text(0), "Talvoro");
         title.SetMouseCaptured(true, 0);
         EXPECT_NE(title.Text(0).find(key), std::string::npos) << title.Text(0);
         title.SetMouseCaptured(false, 0);
         EXPECT_EQ(title.Text(0), "Talvoro");
     }
-    EXPECT_EQ(&WindowTitle().Words(), &GermanTitleWords);
 }
 
 TEST(WindowTitle, ShowsANoticeForAFewSecondsThenWhatWasThere)
@@ -42,11 +48,10 @@ TEST(WindowTitle, ShowsANoticeForAFewSecondsThenWhatWasThere)
 TEST(WindowTitle, NamesTheSetOfLevelsPlayed)
 {
     WindowTitle title;
-    title.SetWords(EnglishTitleWords);
     title.SetSetName("puzzles 4711", 0);
     EXPECT_EQ(title.Text(0), "Talvoro \xE2\x80\x93 puzzles 4711");
     title.SetMouseCaptured(true, 0);
-    EXPECT_NE(title.Text(0).find("puzzles 4711 - Ctrl+F10"), std::string::npos) << title.Text(0);
+    EXPECT_NE(title.Text(0).find("puzzles 4711 \xE2\x80\x93 Ctrl+F10"), std::string::npos) << title.Text(0);
     title.SetSetName("", 0);
     title.SetMouseCaptured(false, 0);
     EXPECT_EQ(title.Text(0), "Talvoro");
@@ -55,18 +60,18 @@ TEST(WindowTitle, NamesTheSetOfLevelsPlayed)
 TEST(WindowTitle, SaysTheGameIsPausedAndHowToGoOnInTheGamesLanguage)
 {
     const struct {
-        const TitleWords* words;
+        const Texts* texts;
         bool pressToGoOn;
         const char* expected;
     } cases[] = {
-        {&GermanTitleWords, false, "Talvoro - Pause"},
-        {&GermanTitleWords, true, "Talvoro - Pause: zum Weiterspielen eine Taste oder einen Knopf dr\xc3\xbc" "cken"},
-        {&EnglishTitleWords, false, "Talvoro - paused"},
-        {&EnglishTitleWords, true, "Talvoro - paused: press a key or a button to go on"},
+        {&GermanTexts, false, "Talvoro \xE2\x80\x93 Spielpause"},
+        {&GermanTexts, true, "Talvoro \xE2\x80\x93 Spielpause: zum Weiterspielen eine Taste oder einen Knopf dr\xc3\xbc" "cken"},
+        {&EnglishTexts, false, "Talvoro \xE2\x80\x93 paused"},
+        {&EnglishTexts, true, "Talvoro \xE2\x80\x93 paused: press a key or a button to go on"},
     };
     for (const auto& c : cases) {
+        const InLanguage language(*c.texts);
         WindowTitle title;
-        title.SetWords(*c.words);
         title.SetMouseCaptured(true, 0);
         title.SetPaused(true, c.pressToGoOn, 0);
         EXPECT_EQ(title.Text(0), c.expected) << "the pause, not the mouse's key, while paused";

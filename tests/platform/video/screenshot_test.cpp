@@ -4,8 +4,10 @@
 // written. Script snapshots stay at the native size.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
+#include "base/messages.h"
 #include "platform/platform_core.h"
 #include "platform/video/display.h"
 #include "platform/video/scaler.h"
@@ -68,8 +70,7 @@ TEST(Screenshot, SaysWhyItCannotBeWritten)
     EXPECT_EQ(PlatformScreenshot(), "");
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("cannot write screenshots/talvoro0001.png"), std::string::npos) << said;
-    EXPECT_NE(said.find(std::make_error_code(std::errc::not_a_directory).message()), std::string::npos)
-        << said;
+    EXPECT_NE(said.find(SystemReason(ENOTDIR)), std::string::npos) << said;
 }
 
 // A script's snapshot folder is made when missing; its files keep the

@@ -46,8 +46,8 @@
     waiting(level) {
       if (level === waitingFor) return;
       waitingSince = performance.now();
-      if (level) self.status(self.text('boardWaiting', { level: level }));
-      else if (waitingFor) self.status(self.setName || '');
+      if (level) self.say('boardWaiting', { level: level });
+      else if (waitingFor) self.say(null);
       waitingFor = level;
     },
   };

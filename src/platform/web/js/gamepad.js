@@ -50,7 +50,7 @@
   function start() {
     if (timer) return;
     timer = setInterval(look, 16);
-    self.status(self.text('padConnected'));
+    self.say('padConnected');
   }
   function stop() {
     clearInterval(timer);

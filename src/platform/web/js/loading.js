@@ -53,7 +53,7 @@
 
   // An abort before the game started would leave the loading box for ever.
   Module.onAbort = what => {
-    self.status(self.text('aborted', { why: what }));
+    self.say('aborted', { why: what });
     if (!document.body.classList.contains('running')) self.notStarted(self.text('aborted', { why: what }), []);
   };
   Module.print = text => console.log(text);

@@ -97,8 +97,8 @@ Module.talvoro = (function () {
     self.startedAt = 0;
     document.body.classList.add('ended');
     setTimeout(() => {
-      self.status(code === 0 ? self.text('ended')
-        : self.text('stopped', { why: lastError || self.text('errorCode', { code: code }) }));
+      if (code === 0) self.say('ended');
+      else self.say('stopped', { why: lastError || { key: 'errorCode', values: { code: code } } });
       if (code !== 0) self.offerSetAside(lastError);
     }, 0);
     // The page's own buttons (the offer among them) keep their work.

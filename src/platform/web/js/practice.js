@@ -31,7 +31,7 @@
     else address.searchParams.delete('practice');
     history.replaceState(history.state, '', address);
     button.setAttribute('aria-pressed', String(on));
-    self.status(self.text(on ? 'practiceNext' : 'practiceOffNext'));
+    self.say(on ? 'practiceNext' : 'practiceOffNext');
   });
   show();
 })();

@@ -9,19 +9,21 @@
   const two = n => String(n).padStart(2, '0'), now = new Date();
   const day = query.get('date') || now.getFullYear() + '-' + two(now.getMonth() + 1) + '-' + two(now.getDate());
   const keep = query.has('lang') ? '&lang=' + encodeURIComponent(query.get('lang')) : '';
-  let name = '', link = '', asked = '';
+  let words = null, link = '', asked = '';
   Module.arguments = Module.arguments || [];
   if (seed !== null) {
     Module.arguments.push('--puzzles', seed);
-    name = self.text('setPuzzles', { seed: seed });
+    words = { key: 'setPuzzles', values: { seed: seed } };
     link = '?puzzles=' + encodeURIComponent(seed);
     asked = seed;
   } else if (query.has('daily') || query.has('date')) {
     Module.arguments.push('--date', day);
-    name = self.text('setDaily', { date: day });
+    words = { key: 'setDaily', values: { date: day } };
     link = '?daily&date=' + day;
     asked = day;
   }
+  self.setWords = words;
+  self.setName = self.setNameText();
 
   function randomSeed() {
     const words = new Uint32Array(2);
@@ -29,20 +31,24 @@
     return String(words[0] * 2097152 + (words[1] >>> 11));   // 53 random bits
   }
 
+  // The links and the set's name carry their key: the language switch
+  // writes them anew.
   function anchor(key, href) {
     const a = document.createElement('a');
+    a.dataset.text = key;
     a.textContent = self.text(key);
     a.href = href;
     return a;
   }
 
   const bar = document.getElementById('puzzles');
-  if (name) {
-    document.title = 'Talvoro – ' + name;
-    self.status(name);
+  if (words) {
+    document.title = self.text('setTitle', { set: self.setName });
     const shown = document.createElement('span');
     shown.id = 'set-name';
-    shown.textContent = name;
+    shown.dataset.text = words.key;
+    shown.dataset.values = JSON.stringify(words.values);
+    shown.textContent = self.setName;
     bar.append(shown, ' · ', anchor('shareLink', link + keep));
     bar.lastChild.id = 'share-link';
     bar.append(' · ');
@@ -53,13 +59,15 @@
   // line, before anything started): the page says why and offers what can
   // be played instead; the footer no longer names or shares that set.
   self.refusedSet = function (code) {
-    if (!name || code !== 64) return false;
+    if (!words || code !== 64) return false;
+    self.setWords = null;
+    self.setName = '';
     for (const id of ['set-name', 'share-link']) {
       const element = document.getElementById(id);
       if (element) { element.nextSibling.remove(); element.remove(); }
     }
     document.title = self.text('title');
-    self.status('');
+    self.say(null);
     const home = anchor('shippedSet', location.pathname + (keep ? '?' + keep.slice(1) : ''));
     home.id = 'shipped-set';
     self.notStarted(self.text('badSet', { set: asked }),

@@ -45,7 +45,7 @@
     const offer = button('setAside', { file: named }, () => {
       offer.disabled = true;
       self.storage.setAside(named).then(() => location.reload(),
-        error => self.status(self.text('notSetAside', { file: named, why: self.store.reason(error) })));
+        error => self.say('notSetAside', { file: named, why: self.store.reason(error) }));
     });
     offer.id = 'set-aside';
     document.getElementById('controls').appendChild(offer);

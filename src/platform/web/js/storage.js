@@ -46,7 +46,7 @@ Module.talvoro.storage = (function () {
       try {
         if (bytes) place(entry.key, bytes);
         else if (atStart) self.setAside(entry.key).then(key =>
-          Module.talvoro.status(Module.talvoro.text('unreadableSetAside', { file: entry.key, key: key })));
+          Module.talvoro.say('unreadableSetAside', { file: entry.key, key: key }));
       } catch (error) {
         console.warn('talvoro: ' + entry.key + ': ' + error);
       }
@@ -59,7 +59,7 @@ Module.talvoro.storage = (function () {
     try {
       take(await store.readAll(), true);
     } catch (error) {
-      Module.talvoro.status(Module.talvoro.text('storeUnavailable', { why: store.reason(error) }));
+      Module.talvoro.say('storeUnavailable', { why: store.reason(error) });
     }
   };
 

@@ -14,7 +14,7 @@ Module.talvoro.store = (function () {
   let writes = Promise.resolve();
   let persistAsked = false;
 
-  function tell(key, values) { Module.talvoro.status(Module.talvoro.text(key, values)); }
+  function tell(key, values) { Module.talvoro.say(key, values); }
   self.reason = error => error && error.name ? error.name + (error.message ? ': ' + error.message : '') : String(error);
 
   function within(promise) {
@@ -36,7 +36,7 @@ Module.talvoro.store = (function () {
             connection.close();
             connection = null;
             gone = Module.talvoro.text('storeUpgraded');
-            Module.talvoro.status(gone);
+            Module.talvoro.say('storeUpgraded');
           };
           resolve(connection);
         };

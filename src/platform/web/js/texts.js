@@ -3,7 +3,9 @@
 // else the browser's first language that is German or English, else
 // English. text(key, values) fills {name} places from `values`. The game
 // gets the language as --lang when it starts; the switch on the page
-// changes the page at once and the game from its next start.
+// changes every word of the page at once (the status line and the set's
+// name and links too) and says that the game's screen changes with a
+// reload.
 (function () {
   const self = Module.talvoro;
   const Texts = {
@@ -18,10 +20,10 @@
       networkError: 'Netzwerkfehler',
       notWhole: 'nicht vollständig angekommen',
       reload: 'Neu laden',
-      notKept: '{file} konnte nicht gespeichert werden: {why}. Das Spiel läuft weiter.',
-      storeUnavailable: 'Der Speicher des Browsers ist nicht verfügbar ({why}): Bestenliste und gespeichertes Spiel werden nicht behalten.',
+      notKept: '{file} konnte nicht gesichert werden: {why}. Das Spiel läuft weiter.',
+      storeUnavailable: 'Der Speicher des Browsers ist nicht verfügbar ({why}): Bestenliste und gesichertes Spiel werden nicht behalten.',
       noAnswer: 'keine Antwort nach {s} s',
-      storeUpgraded: 'Talvoro wurde in einem anderen Tab erneuert: diese Seite neu laden, damit wieder gespeichert wird.',
+      storeUpgraded: 'Talvoro wurde in einem anderen Tab erneuert: diese Seite neu laden, damit wieder gesichert wird.',
       unreadableSetAside: '{file} im Speicher war keine Datei und wurde beiseitegelegt (als {key}).',
       setAside: '{file} beiseitelegen und neu starten',
       notSetAside: '{file} konnte nicht beiseitegelegt werden: {why}',
@@ -36,8 +38,9 @@
         'Pfeiltasten bewegen, <kbd>Enter</kbd> springt, <kbd>Leertaste</kbd> nächstes Ziel, ' +
         '<kbd>s</kbd>/<kbd>l</kbd> sichern/laden, <kbd>Esc</kbd> beendet.',
       hintMouse: ' Mit Maus: ein Klick auf das Bild fängt den Mauszeiger ein, <kbd>Esc</kbd> gibt ihn frei.',
-      hintTaps: '1 oder 2 tippen, um zu antworten, dann irgendwo aufs Bild tippen, um zu spielen; ABC öffnet die Tastatur für den Namen.',
-      hintName: 'Ein neuer Rekord: ABC tippen und den Namen schreiben, zum Schluss Enter.',
+      hintTaps: '1 oder 2 tippen, um zu antworten, dann aufs Bild tippen, um zu spielen; ABC öffnet die Tastatur für den Namen.',
+      hintName: 'Ein Platz in der Bestenliste: ABC tippen und den Namen schreiben, zum Schluss Enter.',
+      hintNameKeys: 'Ein Platz in der Bestenliste: den Namen eingeben, zum Schluss Enter.',
       keyPad: 'Tastenfeld',
       up: 'Hoch', left: 'Links', right: 'Rechts', down: 'Runter',
       space: 'Leertaste', nextTarget: 'nächstes Ziel', jump: 'springen',
@@ -45,7 +48,7 @@
       languages: 'Sprache',
       languageDe: 'Deutsch',
       languageEn: 'Englisch',
-      languageNext: 'Das Spiel spricht ab seinem nächsten Start Deutsch.',
+      languageNext: 'Das Spiel selbst spricht Deutsch, sobald die Seite neu geladen ist.',
       practice: 'Übung',
       practiceSwitch: 'Übung: ohne Uhr und Bestenliste, mit Zurücknehmen und Tipps',
       practiceNext: 'Ab dem nächsten Start wird geübt.',
@@ -59,6 +62,9 @@
       shareLink: 'Link zum Teilen',
       newPuzzles: 'Neue Rätsel',
       dailyPuzzle: 'Rätsel des Tages',
+      setTitle: 'Talvoro – {set}',
+      gameSet: 'die Level von Talvoro',
+      playing: '{set}, Level {level}',
       badSet: 'Diese Adresse verlangt Rätsel, die sich nicht machen lassen: „{set}“. Eine Saat ist eine Zahl ' +
         'oder ein Wort aus bis zu 32 Buchstaben und Ziffern (A–Z, 0–9, ohne Umlaute und Leerzeichen); ' +
         'ein Tag wird JJJJ-MM-TT geschrieben und muss es im Kalender geben.',
@@ -131,10 +137,10 @@
       networkError: 'network error',
       notWhole: 'it did not arrive whole',
       reload: 'Reload',
-      notKept: '{file} could not be kept: {why}. The game goes on.',
-      storeUnavailable: "The browser's storage is unavailable ({why}): high scores and saved games are not kept.",
+      notKept: '{file} could not be saved: {why}. The game goes on.',
+      storeUnavailable: "The browser's storage is unavailable ({why}): high scores and saved games are lost when the page closes.",
       noAnswer: 'no answer after {s} s',
-      storeUpgraded: 'Talvoro was updated in another tab: reload this page to keep files again.',
+      storeUpgraded: 'Talvoro was updated in another tab: reload this page to save files again.',
       unreadableSetAside: '{file} in the store was no file and has been set aside (as {key}).',
       setAside: 'Set {file} aside and start again',
       notSetAside: '{file} could not be set aside: {why}',
@@ -150,28 +156,32 @@
         '<kbd>s</kbd>/<kbd>l</kbd> save/load, <kbd>Esc</kbd> ends.',
       hintMouse: ' Mouse mode: click the screen to capture the mouse, <kbd>Esc</kbd> releases it.',
       hintTaps: 'Tap 1 or 2 to answer, then tap the screen to play; ABC opens the keyboard for your name.',
-      hintName: 'A new high score: tap ABC to type your name, Enter when done.',
-      keyPad: 'Key pad',
+      hintName: 'A place in the high scores: tap ABC to type your name, Enter when done.',
+      hintNameKeys: 'A place in the high scores: type your name, Enter when done.',
+      keyPad: 'Keypad',
       up: 'Up', left: 'Left', right: 'Right', down: 'Down',
       space: 'Space', nextTarget: 'next target', jump: 'jump',
       name: 'Name',
       languages: 'Language',
       languageDe: 'German',
       languageEn: 'English',
-      languageNext: 'The game speaks English from its next start.',
+      languageNext: 'The game itself speaks English once the page is reloaded.',
       practice: 'Practice',
-      practiceSwitch: 'Practice: no clock, no table, with take-backs and hints',
+      practiceSwitch: 'Practice: no clock, no high scores, with undo and hints',
       practiceNext: 'The next start is practice.',
-      practiceOffNext: 'From the next start the game counts for the table again.',
+      practiceOffNext: 'From the next start the game counts for the high scores again.',
       undo: 'Undo',
       hint: 'Hint',
-      tapBoard: ' Tap a cell to move the frame there, the highlighted target to jump.',
+      tapBoard: ' Tap a square to move the frame there, the highlighted target to jump.',
       padConnected: 'Controller: the d-pad moves, A jumps, X or B next target, Start ends, L and R are 1 and 2; for a name the d-pad picks the letters.',
       setPuzzles: 'puzzles {seed}',
       setDaily: 'puzzle of {date}',
       shareLink: 'link to share',
       newPuzzles: 'new puzzles',
       dailyPuzzle: 'puzzle of the day',
+      setTitle: 'Talvoro – {set}',
+      gameSet: 'the levels of Talvoro',
+      playing: '{set}, level {level}',
       badSet: 'This address asks for puzzles that cannot be made: “{set}”. A seed is a number or a word of ' +
         'up to 32 letters and digits (A–Z, 0–9, no accents or spaces); a day is written YYYY-MM-DD and must ' +
         'be in the calendar.',
@@ -258,16 +268,46 @@
     const text = Texts[self.language][key];
     return text.replace(/\{(\w+)\}/g, (all, name) => values && name in values ? values[name] : all);
   };
+  // A text by its key, with values that may be texts by key themselves
+  // ({ key, values }): what the page shows again in another language.
+  function wordsOf(said) {
+    const values = {};
+    // (No destructuring in a for-of: the build's minifier drops it.)
+    for (const name of Object.keys(said.values || {})) {
+      const value = said.values[name];
+      values[name] = value && value.key ? wordsOf(value) : value;
+    }
+    return self.text(said.key, values);
+  }
+  // The status line said by key: the switch says it again in the new
+  // language. (A line of the game's own, self.status(text), stays as the
+  // game wrote it.)
+  let said = null;
+  self.say = function (key, values) {
+    said = key ? { key: key, values: values } : null;
+    self.status(said ? wordsOf(said) : '');
+  };
+  // The set played, by key ({ key, values }), or null for the game's own.
+  self.setWords = null;
+  self.setNameText = () => self.setWords ? wordsOf(self.setWords) : '';
+  // The game names the level on its play screen (0: none): the status line
+  // names the set and the level.
+  self.levelShown = function (level) {
+    if (level > 0) self.say('playing', { set: self.setWords || { key: 'gameSet' }, level: level });
+    else if (said && said.key === 'playing') self.say(null);
+  };
   // Every element with data-text="key" shows that text, data-html="key"
   // that text with its <kbd> marks (our own words only), and
   // data-label="key" has it as its label (and a button as its tooltip).
   self.showTexts = function () {
     document.documentElement.lang = self.language;
-    document.title = self.text('title');
+    const title = self.setWords ? self.text('setTitle', { set: self.setNameText() }) : self.text('title');
+    document.title = self.practice ? self.text('practice') + ' – ' + title : title;   // js/practice.js
     const description = document.querySelector('meta[name="description"]');
     if (description) description.content = self.text('description');
     for (const element of document.querySelectorAll('[data-text]'))
-      element.textContent = self.text(element.dataset.text);
+      element.textContent = element.dataset.values ? wordsOf({ key: element.dataset.text, values: JSON.parse(element.dataset.values) })
+        : self.text(element.dataset.text);
     for (const element of document.querySelectorAll('[data-html]'))
       element.innerHTML = self.text(element.dataset.html);
     for (const element of document.querySelectorAll('[data-label]')) {
@@ -289,7 +329,9 @@
       history.replaceState(history.state, '', address);
     }
     self.showTexts();
-    if (self.startedAt) self.status(code !== self.gameLanguage ? self.text('languageNext') : '');
+    if (said) self.say(said.key, said.values);
+    // The game's own screen keeps its language until the page is reloaded.
+    document.getElementById('reload-note').hidden = code === self.gameLanguage;
   };
   for (const button of document.querySelectorAll('#language button'))
     button.addEventListener('click', () => self.setLanguage(button.dataset.lang));

@@ -29,7 +29,7 @@
   function keep(key, value) {
     try { localStorage.setItem(key, JSON.stringify(value)); } catch (e) { /* not kept: asked again next time */ }
   }
-  function tell(key, values) { self.status(self.text(key, values)); }
+  function tell(key, values) { self.say(key, values); }
 
   // The game's header lines are comments to the game's own script reader.
   function asScript(recording) {
