@@ -231,7 +231,7 @@ async function controller(context, url) {
   // What the page may hand over that the game does not know is refused,
   // and changes nothing on the screen.
   const taken = await page.evaluate(() => [
-    Module._web_pad_button(10, 1), Module._web_pad_button(-1, 1), Module._web_tap(NaN, 0.5),
+    Module._web_pad_button(12, 1), Module._web_pad_button(-1, 1), Module._web_tap(NaN, 0.5),
     Module._web_tap(0.5, 1), Module._web_tap(-Infinity, 0.5), Module._web_mouse_button(2, 1),
     Module._web_mouse_button(31, 1), Module._web_mouse_button(-1, 0)]);
   if (taken.some(t => t !== 0)) throw new Error(`the game took input it does not know: ${taken}`);
