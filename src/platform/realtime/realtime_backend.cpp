@@ -48,9 +48,8 @@ std::optional<int64_t> NextDueTime()
 int64_t IdleWaitMs(int64_t now, int64_t clockAtStart, int64_t maxMs)
 {
     int64_t wait = std::min(maxMs, 1000 - (clockAtStart + now) % 1000);
-    for (const auto next : {PlatformNextEventTime(), PlatformNextRepeatTime()})
-        if (next)
-            wait = std::min(wait, *next - now);
+    if (const auto next = NextDueTime())
+        wait = std::min(wait, *next - now);
     return std::max<int64_t>(wait, 0);
 }
 
