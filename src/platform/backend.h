@@ -19,8 +19,6 @@ struct PlatformOptions {
     int scale = 0;                   // initial window scale, 0 = automatic
     bool fullscreen = false;
     bool mute = false;
-    std::string language;            // --lang: "de", "en"; empty: the locale decides
-                                     // (main puts the outcome here for the backend)
 };
 
 class Backend {

@@ -72,10 +72,10 @@ int main(int argc, char** argv)
     gs.language = LanguageOfLocale(LocaleOfEnvironment());
     UseMessages(Words().messages);
     PlatformOptions options;
-    std::string error;
-    const OptionsResult parsed = ParseOptions(argc, argv, options, error);
+    std::string language, error;
+    const OptionsResult parsed = ParseOptions(argc, argv, options, language, error);
     if (parsed != OptionsResult::Error) {
-        gs.language = ChosenLanguage(options);
+        gs.language = ChosenLanguage(language);
         UseMessages(Words().messages);
     }
     switch (parsed) {

@@ -14,12 +14,12 @@
 
 std::string UsageText(Language language) { return std::string(TextsOf(language).usage); }
 
-Language ChosenLanguage(const PlatformOptions& options)
+Language ChosenLanguage(const std::string& code)
 {
-    return LanguageFromCode(options.language).value_or(LanguageOfLocale(LocaleOfEnvironment()));
+    return LanguageFromCode(code).value_or(LanguageOfLocale(LocaleOfEnvironment()));
 }
 
-OptionsResult ParseOptions(int argc, char** argv, PlatformOptions& options, std::string& error)
+OptionsResult ParseOptions(int argc, char** argv, PlatformOptions& options, std::string& language, std::string& error)
 {
     bool help = false;   // answered after the rest, which may set the language
     for (int i = 1; i < argc; ++i) {
@@ -73,9 +73,9 @@ OptionsResult ParseOptions(int argc, char** argv, PlatformOptions& options, std:
             if (!value(options.wavFile))
                 return OptionsResult::Error;
         } else if (arg == "--lang") {
-            if (!value(options.language))
+            if (!value(language))
                 return OptionsResult::Error;
-            if (!LanguageFromCode(options.language)) {
+            if (!LanguageFromCode(language)) {
                 error = Say(Msg::LangTakes, LanguageCodes());
                 return OptionsResult::Error;
             }

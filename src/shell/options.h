@@ -9,8 +9,11 @@
 
 enum class OptionsResult { Run, Help, Version, Error };
 
-OptionsResult ParseOptions(int argc, char** argv, PlatformOptions& options, std::string& error);
+// The platform's options into `options`; the language asked for by --lang
+// ("de", "en"; empty when not given) into `language`, which is the shell's
+// and the game's, not the platform's.
+OptionsResult ParseOptions(int argc, char** argv, PlatformOptions& options, std::string& language, std::string& error);
 // The help of the game's options in `language`.
 std::string UsageText(Language language);
-// The language of the run: --lang, else the locale (language_choice.h).
-Language ChosenLanguage(const PlatformOptions& options);
+// The language of the run: --lang's `code`, else the locale (language_choice.h).
+Language ChosenLanguage(const std::string& code);

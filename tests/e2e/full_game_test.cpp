@@ -169,8 +169,8 @@ TEST(PuzzleSetGame, PlaysAGeneratedSetToTheWinningScreen)
     ResetSetChoice();
     const char* args[] = {"talvoro", "--puzzles", "4711"};
     PlatformOptions options;
-    std::string error;
-    ASSERT_EQ(ParseOptions(3, const_cast<char**>(args), options, error), OptionsResult::Run) << error;
+    std::string language, error;
+    ASSERT_EQ(ParseOptions(3, const_cast<char**>(args), options, language, error), OptionsResult::Run) << error;
     ASSERT_TRUE(ChooseLevelSet(error)) << error;
     GameScript script(false);
     script.Key("2");

@@ -54,8 +54,8 @@ TEST_P(PracticeGameTest, LeavesTheTablesAndTheSavedGameAsTheyWere)
         args.push_back(c.seed);
     }
     PlatformOptions options;
-    std::string error;
-    ASSERT_EQ(ParseOptions(static_cast<int>(args.size()), const_cast<char**>(args.data()), options, error),
+    std::string language, error;
+    ASSERT_EQ(ParseOptions(static_cast<int>(args.size()), const_cast<char**>(args.data()), options, language, error),
               OptionsResult::Run)
         << error;
     ASSERT_TRUE(ChooseLevelSet(error)) << error;

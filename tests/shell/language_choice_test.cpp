@@ -66,13 +66,12 @@ TEST(LanguageChoiceTest, TheLangOptionTakesDeOrEn)
         for (const char* arg : c.args)
             argv.push_back(const_cast<char*>(arg));
         PlatformOptions options;
-        std::string error;
-        EXPECT_EQ(ParseOptions(static_cast<int>(argv.size()), argv.data(), options, error), c.result);
-        EXPECT_EQ(options.language, c.language);
+        std::string language, error;
+        EXPECT_EQ(ParseOptions(static_cast<int>(argv.size()), argv.data(), options, language, error), c.result);
+        EXPECT_EQ(language, c.language);
     }
-    PlatformOptions english;
-    english.language = "en";
-    EXPECT_EQ(ChosenLanguage(english), Language::English);
+    EXPECT_EQ(ChosenLanguage("en"), Language::English);
+    EXPECT_EQ(ChosenLanguage("de"), Language::German);
 }
 
 // Both help texts name every option; the German one is the default's.

@@ -11,7 +11,8 @@ namespace {
 OptionsResult Parse(std::vector<const char*> args, PlatformOptions& options, std::string& error)
 {
     args.insert(args.begin(), "talvoro");
-    return ParseOptions(static_cast<int>(args.size()), const_cast<char**>(args.data()), options, error);
+    std::string language;
+    return ParseOptions(static_cast<int>(args.size()), const_cast<char**>(args.data()), options, language, error);
 }
 
 TEST(OptionsTest, NoArgumentsIsJustTheGame)

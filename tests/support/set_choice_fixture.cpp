@@ -14,8 +14,8 @@ std::string SetChoiceFixture::Choose(std::vector<const char*> args)
 {
     args.insert(args.begin(), "talvoro");
     PlatformOptions options;
-    std::string error;
-    if (ParseOptions(static_cast<int>(args.size()), const_cast<char**>(args.data()), options, error) !=
+    std::string language, error;
+    if (ParseOptions(static_cast<int>(args.size()), const_cast<char**>(args.data()), options, language, error) !=
         OptionsResult::Run)
         return error.empty() ? "?" : error;
     return ChooseLevelSet(error) ? "" : error;
