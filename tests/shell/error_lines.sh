@@ -4,19 +4,14 @@
 # each naming the file and the reason, and the same exit code in both.
 # The run-time errors keep their fixed first line "Runtime error N".
 # Usage: error_lines.sh GAME_BINARY DATA_DIR
-set -euo pipefail
-game="$(realpath "$1")"
-data="$(realpath "$2")"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-failures=0
+source "$(dirname "$0")/../support/data_runs.sh"
 
 # run LOCALE ARGS...: the game in a fresh copy of the data, its stderr in
 # $work/err.txt and its exit code in $status.
 run() {
     local locale="$1"
     shift
-    rm -rf "$work/run" && mkdir "$work/run" && cp -R "$data"/. "$work/run"/ && cd "$work/run"
+    fresh_run
     eval "$setup"
     status=0
     env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$locale" "$game" "$@" 2> "$work/err.txt" >/dev/null || status=$?

@@ -2,12 +2,7 @@
 # Broken data files end the program with the game's run-time error: the
 # report "Runtime error N", a line naming the file and what is wrong, and
 # N as the exit code. Usage: runtime_errors.sh GAME_BINARY DATA_DIR
-set -euo pipefail
-game="$(realpath "$1")"
-data="$(realpath "$2")"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-failures=0
+source "$(dirname "$0")/../support/data_runs.sh"
 
 # check NAME SCREEN_KEY CODE EXPECTED_LINE_PART SETUP...
 # With START=1 a key on the title starts a game (the level errors need one);
@@ -16,7 +11,7 @@ failures=0
 check() {
     local name="$1" key="$2" code="$3" part="$4"
     shift 4
-    rm -rf "$work/run" && mkdir "$work/run" && cp -R "$data"/. "$work/run"/ && cd "$work/run"
+    fresh_run
     "$@"
     printf '10 key %s\n20 key 2\n' "$key" > input.txt
     [ "${START:-0}" = 1 ] && echo "100 key x" >> input.txt
