@@ -151,7 +151,7 @@ const Texts GermanTexts = {
     .setUsage =
     "\nAndere Level (jede Sammlung mit eigener Bestenliste und eigenem Spielstand):\n"
     "  --levels ORDNER     die Level Level.1 .. Level.N (N bis 99) aus ORDNER spielen\n"
-    "  --puzzles WERT      19 neue Level spielen, aus WERT gemacht (einer Zahl oder einem Wort)\n"
+    "  --puzzles STARTWERT 19 neue Level spielen, aus STARTWERT gemacht (einer Zahl oder einem Wort)\n"
     "  --daily             das Rätsel des Tages (nach dem Ortsdatum) spielen\n"
     "  --date JJJJ-MM-TT   das Rätsel jenes Tages\n",
     .messages = GermanMessages,

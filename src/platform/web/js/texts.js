@@ -63,9 +63,9 @@
       newPuzzles: 'Neue Rätsel',
       dailyPuzzle: 'Rätsel des Tages',
       setTitle: 'Talvoro – {set}',
-      gameSet: 'die Level von Talvoro',
+      gameSet: 'Talvoro',
       playing: '{set}, Level {level}',
-      badSet: 'Diese Adresse verlangt Rätsel, die sich nicht machen lassen: „{set}“. Eine Saat ist eine Zahl ' +
+      badSet: 'Diese Adresse verlangt Rätsel, die sich nicht machen lassen: „{set}“. Ein Startwert ist eine Zahl ' +
         'oder ein Wort aus bis zu 32 Buchstaben und Ziffern (A–Z, 0–9, ohne Umlaute und Leerzeichen); ' +
         'ein Tag wird JJJJ-MM-TT geschrieben und muss es im Kalender geben.',
       shippedSet: 'Die 19 Level des Spiels spielen',
@@ -86,7 +86,7 @@
       played: 'gespielt',
       playedToEnd: 'bis zum Ende',
       kind_daily: 'Rätsel des Tages',
-      kind_puzzles: 'Rätsel aus einer Saat',
+      kind_puzzles: 'Rätsel aus einem Startwert',
       kind_levels: 'Level aus Ordnern',
       howFar: 'Wie weit die Spiele kamen (geschaffte Level)',
       allLevels: 'alle 19',
@@ -180,7 +180,7 @@
       newPuzzles: 'new puzzles',
       dailyPuzzle: 'puzzle of the day',
       setTitle: 'Talvoro – {set}',
-      gameSet: 'the levels of Talvoro',
+      gameSet: 'Talvoro',
       playing: '{set}, level {level}',
       badSet: 'This address asks for puzzles that cannot be made: “{set}”. A seed is a number or a word of ' +
         'up to 32 letters and digits (A–Z, 0–9, no accents or spaces); a day is written YYYY-MM-DD and must ' +
