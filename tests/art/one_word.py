@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """One word for one thing: no player's text of a language (pictures, game
-texts, page, README, manual pages, menu entry, AppStream file) uses a word
+texts, page, README, manual pages, menu entry, AppStream file and its
+release notes) uses a word
 that tests/support/one_word.txt lists as replaced by another; and the
 English page's table and the English manual page hold no German word
 (tests/support/german_words.txt), as the English pictures and game texts
@@ -52,6 +53,7 @@ def texts():
             "page": page_de,
             "manual": read("packaging/talvoro.de.6.in"),
             "metainfo": meta_de,
+            "release notes": read("CHANGELOG.de.md"),
             "menu entry": desk_de,
         },
         "en": {
@@ -61,6 +63,7 @@ def texts():
             "README": read("README.md"),
             "manual": read("packaging/talvoro.6.in"),
             "metainfo": meta_en,
+            "release notes": read("CHANGELOG.md"),
             "menu entry": desk_en,
         },
     }
