@@ -2,8 +2,10 @@
 // of the day offers Share and the clipboard receives the result, the
 // statistics panel and the archive show the game (in both languages, with
 // screenshots in WORK_DIR), a link asks before it leaves a game in play,
-// two tabs ending games at once both count, and a code exported from one
-// browser imports into another.
+// two tabs ending games at once both count, a code exported from one
+// browser imports into another, and a damaged statistics file is set aside,
+// said on the status line in the page's language, and the game counts on
+// afresh.
 //   node records_test.js PAGE_DIR WORK_DIR
 'use strict';
 const fs = require('fs');
@@ -137,6 +139,42 @@ async function twoTabs(context) {
   expect(`the statistics hold ${JSON.stringify(text)}`, / puzzles 2 2 2\n/.test(text));
 }
 
+// Puts `text` as the kept file `name` into the store of `context`, before
+// the game's page opens.
+async function keepFile(context, name, text) {
+  const page = await context.newPage();
+  await page.goto(url + 'page.css');
+  await page.evaluate((name, text) => new Promise((resolve, reject) => {
+    const request = indexedDB.open('talvoro', 1);
+    request.onupgradeneeded = () => request.result.createObjectStore('files');
+    request.onsuccess = () => {
+      const transaction = request.result.transaction('files', 'readwrite');
+      transaction.objectStore('files').put(new TextEncoder().encode(text), name);
+      transaction.oncomplete = () => { request.result.close(); resolve(); };
+      transaction.onabort = () => reject(transaction.error);
+    };
+  }), name, text);
+  await page.close();
+}
+
+async function damagedStatistics(context) {
+  const damaged = 'talvoro-stats 1\nnot a line of statistics\n';
+  await keepFile(context, 'statistics.txt', damaged);
+  const page = await openPage(context, '?daily&lang=de');
+  await playToEnd(page);
+  const status = () => page.$eval('#status', e => e.textContent);
+  expect(`the status line says ${JSON.stringify(await status())}`,
+    (await status()).includes('Die Statistik war beschädigt und liegt jetzt als statistics.damaged.txt'));
+  await page.click('#language button[data-lang="en"]');
+  expect(`in English the status line says ${JSON.stringify(await status())}`,
+    (await status()).includes('The statistics were damaged and are kept as statistics.damaged.txt'));
+  const fresh = await statsFile(page);
+  expect(`the statistics after the game are ${JSON.stringify(fresh)}`, / daily 1 1 /.test(fresh));
+  const aside = await page.evaluate(() => new TextDecoder().decode(FS.readFile('/game/statistics.damaged.txt')));
+  expect(`the file set aside holds ${JSON.stringify(aside)}`, aside === damaged);
+  expect('errors: ' + page.errors.join('; '), page.errors.length === 0);
+}
+
 async function moveRecords(context) {
   const page = await openPage(context, '?puzzles=99&lang=en');
   await playToEnd(page);
@@ -171,6 +209,7 @@ const Cases = [
   ['a link asks before it leaves a game', leavingAsks],
   ['two tabs ending games at once both count', twoTabs],
   ['records moved to another browser', moveRecords],
+  ['damaged statistics set aside and said', damagedStatistics],
 ];
 
 (async () => {
