@@ -68,11 +68,13 @@ TEST_F(RecordsRunTest, AGameOfTheDayPrintsItsResultAndCounts)
 
     const Outcome stats = RunIn(Dir(), "--stats --lang en");
     EXPECT_EQ(stats.code, 0);
-    EXPECT_NE(stats.out.find("Streak: 1 days, best 1 days"), std::string::npos) << stats.out;
+    EXPECT_NE(stats.out.find("Days in a row: 1, best streak: 1"), std::string::npos) << stats.out;
+    EXPECT_NE(stats.out.find("0 cleared: 2"), std::string::npos) << stats.out;
     EXPECT_NE(stats.out.find("Puzzles of the day: 2 played, 2 to the end"), std::string::npos) << stats.out;
     EXPECT_NE(stats.out.find("2026-12-17: reached level 1, 0 points"), std::string::npos) << stats.out;
     const Outcome german = RunIn(Dir(), "--stats --lang de");
     EXPECT_NE(german.out.find("R\xC3\xA4tsel des Tages: 2 gespielt, 2 bis zum Ende"), std::string::npos) << german.out;
+    EXPECT_NE(german.out.find("Tage in Folge: 1, beste Serie: 1"), std::string::npos) << german.out;
 }
 
 TEST_F(RecordsRunTest, TheShippedSetWritesNoStatistics)

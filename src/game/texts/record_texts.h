@@ -19,9 +19,9 @@ struct RecordTexts {
     std::string_view kindDaily, kindPuzzles, kindLevels;
     std::string_view playedEnded;     // {played} played, {ended} to the end
     std::string_view clearedTitle;    // how far the games got
-    std::string_view clearedRow;      // {n} levels: {games}
+    std::string_view clearedRow;      // {n} cleared: {games} (no word that agrees with a number)
     std::string_view wonRow;          // won: {games}
-    std::string_view streaks;         // current streak {current}, best {best}
+    std::string_view streaks;         // days in a row {current}, best streak {best}, as the page says
     std::string_view bestTitle;
     std::string_view daysTitle;       // the puzzles of the day played
     std::string_view dayReached;      // reached level {level}, {points} points
