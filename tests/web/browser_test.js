@@ -356,12 +356,14 @@ async function puzzleSet(browser, url) {
   await context.close();
 }
 
-// The words of the footer and the title that the switch must write anew.
+// The words of the footer and the title that the switch must write anew,
+// and whether the footer names the set beside the status line.
 function footerWords() {
   const links = Array.from(document.querySelectorAll('#puzzles a'), a => a.textContent);
   const note = document.getElementById('reload-note');
   return {
     title: document.title, name: document.getElementById('set-name').textContent,
+    nameTwice: document.getElementById('set-name').getClientRects().length > 0,
     status: document.getElementById('status').textContent, links: links.join(' | '),
     note: note.hidden ? '' : note.textContent,
   };
@@ -373,13 +375,13 @@ function footerWords() {
 // with a reload; the switch back leaves no German word and no note.
 async function switchRedrawsEveryWord(page) {
   const english = await page.evaluate(footerWords);
-  const want = { title: 'Talvoro – puzzles 4711', name: 'puzzles 4711', status: 'puzzles 4711, level 1',
+  const want = { title: 'Talvoro – puzzles 4711', name: 'puzzles 4711', nameTwice: false, status: 'puzzles 4711, level 1',
                  links: 'link to share | new puzzles | puzzle of the day', note: '' };
   if (JSON.stringify(english) !== JSON.stringify(want))
     throw new Error('the English page of the set: ' + JSON.stringify(english));
   await page.click('#language button[data-lang="de"]');
   const german = await page.evaluate(footerWords);
-  const wantGerman = { title: 'Talvoro – Rätsel 4711', name: 'Rätsel 4711', status: 'Rätsel 4711, Level 1',
+  const wantGerman = { title: 'Talvoro – Rätsel 4711', name: 'Rätsel 4711', nameTwice: false, status: 'Rätsel 4711, Level 1',
                        links: 'Link zum Teilen | Neue Rätsel | Rätsel des Tages',
                        note: 'Das Spiel selbst spricht Deutsch, sobald die Seite neu geladen ist.' };
   if (JSON.stringify(german) !== JSON.stringify(wantGerman))

@@ -49,7 +49,11 @@
     shown.dataset.text = words.key;
     shown.dataset.values = JSON.stringify(words.values);
     shown.textContent = self.setName;
-    bar.append(shown, ' · ', anchor('shareLink', link + keep));
+    // Hidden while the status line names the set with its level (page.css).
+    const named = document.createElement('span');
+    named.id = 'set-named';
+    named.append(shown, ' · ');
+    bar.append(named, anchor('shareLink', link + keep));
     bar.lastChild.id = 'share-link';
     bar.append(' · ');
   }
@@ -62,10 +66,9 @@
     if (!words || code !== 64) return false;
     self.setWords = null;
     self.setName = '';
-    for (const id of ['set-name', 'share-link']) {
-      const element = document.getElementById(id);
-      if (element) { element.nextSibling.remove(); element.remove(); }
-    }
+    const named = document.getElementById('set-named'), share = document.getElementById('share-link');
+    if (named) named.remove();
+    if (share) { share.nextSibling.remove(); share.remove(); }
     document.title = self.text('title');
     self.say(null);
     const home = anchor('shippedSet', location.pathname + (keep ? '?' + keep.slice(1) : ''));

@@ -288,6 +288,7 @@
   self.say = function (key, values) {
     said = key ? { key: key, values: values } : null;
     self.status(said ? wordsOf(said) : '');
+    document.body.classList.toggle('level-shown', key === 'playing');   // the footer need not name the set again
   };
   // The set played, by key ({ key, values }), or null for the game's own.
   self.setWords = null;
