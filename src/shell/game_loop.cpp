@@ -47,6 +47,7 @@ void GameLoop()
     else
         GameOverScreen();
     GameInPlay(false);
+    ShowLevel(0);   // the page's status line no longer names a level while the table shows
     EndRecordedGame();
     HighScoreAfterGame();
     GameEnded(TALVORO_VERSION, gs.score, gs.newRank < HighScoreCount ? gs.hiName[gs.newRank] : "");

@@ -77,6 +77,8 @@ function shareAndPanels(lang) {
     for (const word of [...words, '\u{1F7E5}', '?daily&date=' + date])
       expect(`the clipboard holds ${JSON.stringify(shared)}, without ${word}`, shared.includes(word));
     expect('the result shows a board', !/[0-9]\s[0-9]\s[0-9]/.test(shared));
+    const status = await page.$eval('#status', e => e.textContent);
+    expect(`after the game the status line says ${JSON.stringify(status)}`, !/level/i.test(status));
     await page.screenshot({ path: path.join(workDir, `${lang}-share.png`) });
 
     await page.click('#stats-button');

@@ -103,9 +103,10 @@
   function fillStats(stats) {
     const body = document.getElementById('stats-body');
     body.replaceChildren();
+    // Each number after its words: no word has to agree with it ("1 days").
     const streak = element('p', 'streak');
-    streak.append(element('strong', '', String(stats.streak)), ' ' + text('streakNow') + ' · ',
-      element('strong', '', String(stats.bestStreak)), ' ' + text('streakBest'));
+    streak.append(text('streakNow') + ': ', element('strong', '', String(stats.streak)), ' · ' + text('streakBest') + ': ',
+      element('strong', '', String(stats.bestStreak)));
     body.append(streak);
     const table = element('table', 'kinds');
     const head = element('tr');

@@ -199,7 +199,7 @@
       moveButton: 'Move your records',
       close: 'Close',
       statsTitle: 'Statistics',
-      streakNow: 'days in a row',
+      streakNow: 'Days in a row',
       streakBest: 'best streak',
       played: 'played',
       playedToEnd: 'to the end',
