@@ -387,7 +387,7 @@ async function offline(context, first) {
   const browser = await launch(workDir);
   const cases = [
     ['taps in portrait, level 1 by taps', c => portraitTaps(c, first.url + '?lang=de').then(p => p.close())],
-    ['landscape', c => landscape(c, first.url)],
+    ['landscape', c => landscape(c, first.url + '?lang=de')],
     ['practice: the undo and hint keys of the pad', c => practiceKeys(c, first.url + '?lang=de&practice')],
     ['a controller', c => controller(c, first.url + '?lang=de')],
     ['hidden, and a controller gone: the game waits', c => waits(c, first.url + '?lang=de')],
