@@ -116,7 +116,7 @@ void Api::Route(httplib::Server& server)
             return Refuse(response, StatusOf(result.reason), result.reason, result.message);
         if (!replays_.try_acquire_for(std::chrono::seconds(10)))
             return Refuse(response, 503, "busy", "too many games are being checked, try again soon");
-        result = ReplayInChild(script, submission.day, settings_.dataDir, settings_.replay);
+        result = ReplayInChild(script, submission.table, submission.day, settings_.dataDir, settings_.replay);
         replays_.release();
         if (!result.ok)
             return Refuse(response, StatusOf(result.reason), result.reason, result.message);

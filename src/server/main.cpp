@@ -122,7 +122,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "talvoro-server: %s\n%s", error.c_str(), ServerUsageText(options.language));
         return ExitUsage;
     case ServerOptionsResult::Replay:
-        return RunReplay(options.replayDay, DataFolder(options.data));
+        return RunReplay(options.replayDay, DataFolder(options.data), options.replayTableBytes);
     case ServerOptionsResult::Run:
         break;
     }

@@ -29,6 +29,11 @@ ReplayResult Failed(const std::string& message)
 {
     dup2(in, 0);
     dup2(out, 1);
+    // The game's own lines (the input's end after the last game) are no
+    // news to the server's log.
+    const int quiet = open("/dev/null", O_WRONLY);
+    if (quiet >= 0)
+        dup2(quiet, 2);
     const rlimit cpu{static_cast<rlim_t>(limits.cpuSeconds), static_cast<rlim_t>(limits.cpuSeconds)};
     const rlimit memory{static_cast<rlim_t>(limits.memoryBytes), static_cast<rlim_t>(limits.memoryBytes)};
     const rlimit noCore{0, 0};
@@ -83,10 +88,12 @@ bool Exchange(int toChild, int fromChild, const std::string& text, std::string& 
 
 }  // namespace
 
-ReplayResult ReplayInChild(const std::string& script, const std::string& day, const std::string& dataDir,
-                           const ReplayLimits& limits)
+ReplayResult ReplayInChild(const std::string& script, const std::string& table, const std::string& day,
+                           const std::string& dataDir, const ReplayLimits& limits)
 {
-    std::string args[] = {"talvoro-server", "--replay", day, "--data", dataDir};
+    // The table goes first on the child's stdin, its length on the command line.
+    std::string args[] = {"talvoro-server", "--replay", day, "--data", dataDir,
+                          "--table-bytes", std::to_string(table.size())};
     std::vector<char*> argv;
     for (std::string& arg : args)
         argv.push_back(arg.data());
@@ -108,7 +115,7 @@ ReplayResult ReplayInChild(const std::string& script, const std::string& day, co
         return Failed("cannot start a replay");
     }
     std::string answer;
-    const bool done = Exchange(in[1], out[0], script, answer, limits.wallMs);
+    const bool done = Exchange(in[1], out[0], table + script, answer, limits.wallMs);
     close(out[0]);
     if (!done)
         kill(pid, SIGKILL);

@@ -89,6 +89,31 @@ class ApiCases:
         self.assertNotEqual(first["score"]["id"], second["score"]["id"])
         self.assertEqual(second["score"]["points"], harness.game_points(changed))
 
+    def test_a_later_game_of_a_recording_is_scored_after_the_table_it_began_with(self):
+        # The weakest and the strongest of a few games on today's board.
+        alone = sorted((harness.game_points(harness.recording(seed)), seed) for seed in range(1, 7))
+        (weak, first), (strong, second) = alone[0], alone[-1]
+        if strong <= weak:
+            self.skipTest(f"every game on the board of {DAY} gives {weak} points")
+        cases = [
+            # the first game makes the game's first table and is named
+            ("the game's first table", None, "Eins"),
+            # a table of ten better scores than the first game's
+            ("a full table", harness.table_text(weak + 1), None),
+        ]
+        for what, table, first_name in cases:
+            with self.subTest(what):
+                text = harness.games([(first, first_name), (second, harness.ORACLE_NAME)])
+                more = {"table": table} if table is not None else {}
+                status, answer = self.server.submit("Anna", DAY, text, **more)
+                self.assertEqual(status, 201, answer)
+                self.assertEqual(answer["score"]["points"], harness.game_points(text, table=table))
+        # A table the game cannot read refuses the game; one too long, the request.
+        text = harness.games([(first, None), (second, harness.ORACLE_NAME)])
+        for table, status, reason in [("12\r\nx\r\n", 422, "not_ended"), ("1\r\n" * 600, 400, "bad_request")]:
+            got, answer = self.server.submit("Anna", DAY, text, table=table)
+            self.assertEqual((got, answer["error"]), (status, reason), answer)
+
     def test_names_only_from_the_name_entry(self):
         text = harness.recording(1)
         for name in ["", " ", "x" * 16, "<b>", "Ñandú", "a^b", "Tab\tstop", "\u00e9"]:

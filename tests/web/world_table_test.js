@@ -1,7 +1,8 @@
 // The world table in headless Chromium, against a real talvoro-server
 // (SQLite) serving the page: a finished game of the day is sent (asked
-// once), shows in the world top 10, and its row is watched, played back
-// in the page from its recording.
+// once), shows in the world top 10, a second game of the same page load
+// goes too, and a row is watched, played back in the page from its
+// recording.
 //   node world_table_test.js BUILD_DIR PAGE_DIR WORK_DIR
 'use strict';
 const fs = require('fs');
@@ -85,6 +86,21 @@ async function sendAndWatch(context, url, keys) {
                              { timeout: 20000 });
   const shown = await page.$eval('#world-top a', a => [a.textContent, a.getAttribute('href')]);
   if (!/^Web · [1-9]\d* ?$/.test(shown[0].trim())) throw new Error('the world table shows ' + shown[0]);
+  // A second game in the same page load: the answer is remembered, the
+  // game goes by itself, and the server scores it after the first.
+  await page.focus('#screen');
+  await press('x', 1500);
+  for (const key of keys) await press(key, 250);
+  await press('Escape', 6000);
+  for (const key of ['Z', 'w', 'e', 'i']) await press(key, 200);
+  await press('Enter', 500);
+  await page.waitForFunction(() => [...document.querySelectorAll('#world-top a')].some(a => a.textContent.startsWith('Zwei · ')),
+                             { timeout: 20000 });
+  const asked = await page.$eval('#world-ask', a => !a.hidden);
+  if (asked) throw new Error('the second game asked again');
+  const rows = await page.$$eval('#world-top a', links => links.map(a => a.textContent.trim()));
+  if (rows.find(text => text.startsWith('Zwei · ')) !== 'Zwei · ' + shown[0].trim().split(' · ')[1])
+    throw new Error('the same moves gave other points in the second game: ' + rows.join(', '));
   // Watched: the row's recording is the page's input.
   await page.click('#world-top a');
   await page.waitForFunction(() => Module.talvoro && Module.talvoro.testHooks.presents > 0 &&
@@ -103,7 +119,7 @@ async function sendAndWatch(context, url, keys) {
   const browser = await launch(workDir);
   let failed = 1;
   try {
-    failed = await runCases(browser, [['a daily game sent, shown in the world table and watched',
+    failed = await runCases(browser, [['daily games sent, shown in the world table and watched',
                                        context => sendAndWatch(context, url, keys)]], workDir);
   } finally {
     await browser.close();
