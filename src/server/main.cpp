@@ -11,6 +11,7 @@
 #include "server/api.h"
 #include "server/page_files.h"
 #include "server/rate_limit.h"
+#include "server/replay_forker.h"
 #include "server/replay_run.h"
 #include "server/server_options.h"
 
@@ -126,5 +127,6 @@ int main(int argc, char** argv)
     case ServerOptionsResult::Run:
         break;
     }
+    StartReplayForker(DataFolder(options.data));   // while this is the only thread
     return Serve(options);
 }

@@ -1,6 +1,7 @@
-// fork and exec of /proc/self/exe --replay: the game's one global state is
-// fresh for every replay, and a recording that makes the game loop or eat
-// memory ends with its own process.
+// A child of the replay forker, or else fork and exec of /proc/self/exe
+// --replay: the game's one global state is fresh for every replay, and a
+// recording that makes the game loop or eat memory ends with its own
+// process.
 #include "server/replay_process.h"
 
 #include <fcntl.h>
@@ -13,6 +14,8 @@
 #include <cerrno>
 #include <chrono>
 #include <vector>
+
+#include "server/replay_forker.h"
 
 namespace {
 
@@ -105,9 +108,13 @@ ReplayResult ReplayInChild(const std::string& script, const std::string& table, 
         close(in[0]), close(in[1]);
         return Failed("no pipe");
     }
-    const pid_t pid = fork();
-    if (pid == 0)
-        ExecReplay(in[0], out[1], argv.data(), limits);
+    pid_t pid = ForkReplay(in[0], out[1], day, static_cast<int>(table.size()), limits);
+    const bool forked = pid > 0;
+    if (!forked) {
+        pid = fork();
+        if (pid == 0)
+            ExecReplay(in[0], out[1], argv.data(), limits);
+    }
     close(in[0]);
     close(out[1]);
     if (pid < 0) {
@@ -119,6 +126,14 @@ ReplayResult ReplayInChild(const std::string& script, const std::string& table, 
     close(out[0]);
     if (!done)
         kill(pid, SIGKILL);
+    if (forked) {
+        // The forker's child: the forker reaps it; out of time it says so.
+        if (done)
+            return ParseReplayResultLine(answer);
+        ReplayResult result = Failed("the replay took too long");
+        result.reason = "too_long";
+        return result;
+    }
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }

@@ -22,6 +22,7 @@
 #include "platform/platform_core.h"
 #include "server/replay_result.h"
 #include "shell/game_loop.h"
+#include "shell/puzzle_boards.h"
 #include "shell/set_choice.h"
 #include "shell/startup.h"
 
@@ -91,6 +92,7 @@ bool WriteFile(const std::string& path, const std::string& text)
 ReplayResult Play(const std::string& day, const std::string& scriptPath, const std::string& table)
 {
     ResetSetChoice();
+    MakeBoardsWhenAsked();
     std::string dailyArgs[] = {"--daily", "--date", day};
     char* argv[] = {dailyArgs[0].data(), dailyArgs[1].data(), dailyArgs[2].data()};
     std::string error;

@@ -6,6 +6,7 @@ outlives a restart."""
 import os
 import sys
 import tempfile
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -140,6 +141,22 @@ class ApiCases:
                 self.assertEqual(self.server.request(method, path, body)[0], status)
         too_big = '{"name": "A", "day": "' + DAY + '", "recording": "' + "x" * 300000 + '"}'
         self.assertEqual(self.server.request("POST", "/api/scores", too_big)[0], 413)
+
+    def test_a_row_another_server_adds_shows_within_a_moment(self):
+        # Two servers share the store; each keeps its top 10 a quarter of a second.
+        other = harness.Server(self.db())
+        try:
+            self.assertEqual(self.server.top(DAY)[1]["scores"], [])
+            status, answer = other.submit("Anna", DAY, harness.recording(6))
+            self.assertEqual(status, 201, answer)
+            self.assertEqual(other.top(DAY)[1]["scores"], [answer["score"]])   # its own: at once
+            deadline = time.time() + 5
+            while self.server.top(DAY)[1]["scores"] != [answer["score"]] and time.time() < deadline:
+                time.sleep(0.05)
+            self.assertEqual(self.server.top(DAY)[1]["scores"], [answer["score"]])
+            self.assertLess(time.time(), deadline)
+        finally:
+            other.stop()
 
     def test_the_table_outlives_a_restart(self):
         status, answer = self.server.submit("Anna", DAY, harness.recording(5))

@@ -160,6 +160,12 @@
     document.getElementById('world-no').onclick = answer(false);
   }
 
+  // The trace a test asked for (--trace), as far as the game has come.
+  function traceSoFar() {
+    const at = Module.arguments.indexOf('--trace');
+    try { return at < 0 ? null : FS.readFile(Module.arguments[at + 1], { encoding: 'utf8' }); } catch (error) { return null; }
+  }
+
   self.gameEnded = function (version, points, nameCodes) {
     if (watching) return;
     const name = nameCodes.map(code => Letters[code] || String.fromCharCode(code)).join('');
@@ -172,6 +178,7 @@
     }
     // The recorder heads the recording with its version and set itself.
     const headed = /^version /.test(recording) ? recording : 'version ' + version + '\nset daily ' + day + '\n' + recording;
+    if (self.testHooks) self.testHooks.gamesEnded = (self.testHooks.gamesEnded || []).concat([{ points: points, recording: headed, trace: traceSoFar() }]);
     const submission = { name: name, day: day, recording: headed };
     const table = tableAtStart();
     if (table) submission.table = table;
