@@ -61,17 +61,22 @@ def forker_of(server):
 
 def top10_paced(server, rate=1000, clients=10, seconds=10):
     """The day's top 10 at a fixed `rate` a second (h2load over HTTP/1.1,
-    `clients` connections each paced to its share): the rate reached and
-    the 99th percentile (ms) of the times h2load logs per request."""
+    `clients` connections each paced to its share, `rate * seconds`
+    requests): the rate reached and the 99th percentile (ms) of the times
+    h2load logs per request (from its start to the answer's end)."""
     with tempfile.NamedTemporaryFile("r", suffix=".tsv") as log:
+        # A count, not a duration: h2load -D waits on a connection the
+        # server closes after its keep-alive count.
+        started = time.time()
         subprocess.run(["h2load", "--h1", "-t", "2", "-c", str(clients), "--rps", str(rate // clients),
-                        "-D", str(seconds), "--log-file", log.name,
+                        "-n", str(rate * seconds), "--log-file", log.name,
                         f"http://127.0.0.1:{server.port}/api/scores?day={DAY}&count=10"],
-                       capture_output=True, text=True, check=True)
+                       capture_output=True, text=True, check=True, timeout=seconds * 6)
+        elapsed = time.time() - started
         rows = [line.split("\t") for line in log.read().splitlines() if line]
     assert rows and all(row[1] == "200" for row in rows), rows[:3]
     times = sorted(int(row[2]) / 1000 for row in rows)
-    return len(rows) / seconds, times[min(len(times) - 1, int(len(times) * 0.99))]
+    return len(rows) / elapsed, times[min(len(times) - 1, int(len(times) * 0.99))]
 
 
 def top10_under_load(server, seconds=10):
