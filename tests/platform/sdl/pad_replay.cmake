@@ -4,4 +4,4 @@ add_test(NAME sdl_pad_replay
   COMMAND ${TALVORO_TEST_SUPPORT}/with_xvfb.sh
           env SDL_AUDIODRIVER=dummy TALVORO_WINDOW_TESTS=1
           $<TARGET_FILE:talvoro_tests> --gtest_filter=PadReplay.*)
-set_tests_properties(sdl_pad_replay PROPERTIES TIMEOUT 90 RUN_SERIAL TRUE)
+set_tests_properties(sdl_pad_replay PROPERTIES TIMEOUT 90)
