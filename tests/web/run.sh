@@ -12,9 +12,8 @@
 #    (mobile_test.js);
 #  - shares a result, shows the statistics and the archive, and moves the
 #    player's records (records_test.js).
-#  - sends two games of the day to talvoro-server's world table, replays
-#    them natively to the page's trace and points, and watches one played
-#    back (world_table_test.js).
+#  - sends a game of the day to talvoro-server's world table, and watches
+#    it played back (world_table_test.js).
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
 
 ensure_packages "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
@@ -37,7 +36,7 @@ for seed in 4711 sunday 18446744073709551615; do
 done
 echo "ok   the sets of 4711, sunday and 2^64 - 1 agree"
 
-# The five page drivers each start a Chromium of their own and mostly wait
+# The four page drivers each start a Chromium of their own and mostly wait
 # on the game's own time, so they run side by side; their reports follow
 # one another. The burst of keys, which measures how soon each key is
 # acted on, runs alone after them.
@@ -53,8 +52,6 @@ node "$WEB_DIR/mobile_test.js" "$BUILD_DIR" "$WEB_BUILD/page" "$WEB_BUILD/test-m
 mobile=$!
 node "$WEB_DIR/records_test.js" "$WEB_BUILD/page" "$WEB_BUILD/test-records" >"$logs/records.log" 2>&1 &
 records=$!
-node "$WEB_DIR/world_table_test.js" "$BUILD_DIR" "$WEB_BUILD/page" "$WEB_BUILD/test-world" >"$logs/world.log" 2>&1 &
-world=$!
 failed=0
 report() {
     local pid="$1" title="$2" log="$3"
@@ -66,7 +63,8 @@ report "$browser" "The page in headless Chromium" "$logs/browser.log"
 report "$storage" "The page's kept files and downloads, tried hostile" "$logs/storage.log"
 report "$mobile" "The page on a phone, with a controller, offline" "$logs/mobile.log"
 report "$records" "The player's records on the page" "$logs/records.log"
-report "$world" "The world table: games of the day sent, shown, watched and replayed natively" "$logs/world.log"
+echo "== The world table: a game of the day sent, shown and watched"
+node "$WEB_DIR/world_table_test.js" "$BUILD_DIR" "$WEB_BUILD/page" "$WEB_BUILD/test-world" || failed=1
 echo "== The page's burst of keys, alone"
 TALVORO_CASE="$burst" browser_test "$WEB_BUILD/test-browser-burst" || failed=1
 exit "$failed"
