@@ -1,8 +1,10 @@
 #!/usr/bin/python3
-"""Measures talvoro-server: the CPU time of one replay of a whole game,
-verified whole-game submissions a second (distinct games sent from four
-clients at once), and the day's top 10 under load from wrk, with SQLite
-and with PostgreSQL (a cluster of Debian's package in a temporary folder).
+"""Measures talvoro-server: the CPU time of one replay of a whole game
+(executed anew, and forked by the server's forker), verified whole-game
+submissions a second (distinct games sent from four clients at once), the
+day's top 10 at a fixed 1000 requests a second (h2load) and unpaced (wrk),
+with SQLite and with PostgreSQL (a cluster of Debian's package in a
+temporary folder).
     bench/server.py [BUILD_DIR]"""
 import concurrent.futures
 import os
@@ -43,6 +45,40 @@ def submissions_per_second(server, count=80, clients=4, first_seed=1000):
     return count / elapsed
 
 
+def process_cpu(pid):
+    """CPU seconds of `pid` itself and of its reaped children (/proc/PID/stat)."""
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    ticks = os.sysconf("SC_CLK_TCK")
+    return (int(fields[11]) + int(fields[12])) / ticks, (int(fields[13]) + int(fields[14])) / ticks
+
+
+def forker_of(server):
+    """The server's replay forker: its one child."""
+    with open(f"/proc/{server.process.pid}/task/{server.process.pid}/children") as f:
+        return int(f.read().split()[0])
+
+
+def top10_paced(server, rate=1000, clients=10, seconds=10):
+    """The day's top 10 at a fixed `rate` a second (h2load over HTTP/1.1,
+    `clients` connections each paced to its share, `rate * seconds`
+    requests): the rate reached and the 99th percentile (ms) of the times
+    h2load logs per request (from its start to the answer's end)."""
+    with tempfile.NamedTemporaryFile("r", suffix=".tsv") as log:
+        # A count, not a duration: h2load -D waits on a connection the
+        # server closes after its keep-alive count.
+        started = time.time()
+        subprocess.run(["h2load", "--h1", "-t", "2", "-c", str(clients), "--rps", str(rate // clients),
+                        "-n", str(rate * seconds), "--log-file", log.name,
+                        f"http://127.0.0.1:{server.port}/api/scores?day={DAY}&count=10"],
+                       capture_output=True, text=True, check=True, timeout=seconds * 6)
+        elapsed = time.time() - started
+        rows = [line.split("\t") for line in log.read().splitlines() if line]
+    assert rows and all(row[1] == "200" for row in rows), rows[:3]
+    times = sorted(int(row[2]) / 1000 for row in rows)
+    return len(rows) / elapsed, times[min(len(times) - 1, int(len(times) * 0.99))]
+
+
 def top10_under_load(server, seconds=10):
     """wrk's requests a second and 99th percentile (ms) of the day's top 10."""
     out = subprocess.run(["wrk", "-t2", "-c8", f"-d{seconds}s", "--latency",
@@ -56,24 +92,31 @@ def top10_under_load(server, seconds=10):
     return rate, p99
 
 
-def measure(name, db):
+def measure(name, db, count=80):
     server = harness.Server(db, ["--threads", "16"])
     try:
-        verified = submissions_per_second(server)
+        forker = forker_of(server)
+        own_before, replays_before = process_cpu(server.process.pid)[0], process_cpu(forker)[1]
+        verified = submissions_per_second(server, count)
+        own = (process_cpu(server.process.pid)[0] - own_before) / count
+        replay = (process_cpu(forker)[1] - replays_before) / count
+        paced_rate, paced_p99 = top10_paced(server)
         rate, p99 = top10_under_load(server)
     finally:
         server.stop()
-    print(f"| {name} | {verified:.1f} | {rate:.0f} | {p99:.2f} |")
+    print(f"| {name} | {verified:.1f} | {replay * 1000:.0f} | {own * 1000:.1f} | {paced_rate:.0f} | {paced_p99:.2f} "
+          f"| {rate:.0f} | {p99:.2f} |")
 
 
 def main():
     if len(sys.argv) > 2 and sys.argv[2] == "--replay-only":
         print(f"{replay_cpu() * 1000:.0f} ms")
         return
-    print(f"CPU time of one replay of a whole game (start, game, exit): {replay_cpu() * 1000:.0f} ms")
+    print(f"CPU time of one replay of a whole game, the --replay child executed anew: {replay_cpu() * 1000:.0f} ms")
     print()
-    print("| store | verified submissions/s | top 10 requests/s | top 10 p99 ms |")
-    print("|---|---|---|---|")
+    print("| store | verified submissions/s | CPU ms a replay (forked) | server's CPU ms a submission "
+          "| top 10 at 1000/s: reached | p99 ms | top 10 unpaced (wrk): requests/s | p99 ms |")
+    print("|---|---|---|---|---|---|---|---|")
     with tempfile.TemporaryDirectory() as folder:
         measure("SQLite", os.path.join(folder, "bench.db"))
     if harness.postgres_bin():

@@ -10,7 +10,7 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config dpkg-dev libsdl2-dev libpng-dev
                 libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libpq-dev libssl-dev)
 TEST_PACKAGES=(xvfb xauth xdotool x11-xserver-utils python3-pil postgresql)
 # The server's load benchmarks (bench/).
-BENCH_PACKAGES=(wrk)
+BENCH_PACKAGES=(wrk nghttp2-client)
 # The fuzz targets need clang and its libFuzzer runtime; the sanitizer build
 # uses g++'s own ASan and UBSan.
 HARDENING_PACKAGES=(clang libclang-rt-14-dev)

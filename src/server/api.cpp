@@ -116,7 +116,7 @@ void Api::Route(httplib::Server& server)
             return Refuse(response, StatusOf(result.reason), result.reason, result.message);
         if (!replays_.try_acquire_for(std::chrono::seconds(10)))
             return Refuse(response, 503, "busy", "too many games are being checked, try again soon");
-        result = ReplayInChild(script, submission.day, settings_.dataDir, settings_.replay);
+        result = ReplayInChild(script, submission.table, submission.day, settings_.dataDir, settings_.replay);
         replays_.release();
         if (!result.ok)
             return Refuse(response, StatusOf(result.reason), result.reason, result.message);
@@ -124,6 +124,7 @@ void Api::Route(httplib::Server& server)
             NewScore score{{0, submission.day, submission.name, result.points, result.level, result.ending},
                            submission.recording, RecordingHash(submission.recording), settings_.version};
             const auto [id, added] = store_.Add(score);
+            top_.Clear();
             const auto row = store_.Row(id);
             Answer(response, added ? 201 : 200, {{"score", RowJson(*row, store_.Place(*row))}, {"new", added}});
         });
@@ -140,12 +141,19 @@ void Api::Route(httplib::Server& server)
             if (count < 1 || count > MaxTopCount)
                 return Refuse(response, 400, "bad_request", "count is 1 to 100");
         }
+        const auto asked = TopCache::Clock::now();
+        if (const auto kept = top_.Find(day, count, asked)) {
+            response.set_header("Cache-Control", "no-store");
+            return response.set_content(*kept, "application/json");
+        }
+        const unsigned generation = top_.Generation();
         Guarded(response, [&] {
             json rows = json::array();
             int place = 0;
             for (const ScoreRow& row : store_.Top(day, count))
                 rows.push_back(RowJson(row, ++place));
             Answer(response, 200, {{"day", day}, {"scores", rows}});
+            top_.Keep(day, count, response.body, asked, generation);
         });
     });
     server.Get(R"(/api/scores/(\d{1,18}))", [this](const httplib::Request& request, httplib::Response& response) {

@@ -8,6 +8,7 @@
 #include "server/recording_check.h"
 #include "server/replay_process.h"
 #include "server/store.h"
+#include "server/top_cache.h"
 
 namespace httplib {
 class Server;
@@ -31,6 +32,7 @@ private:
     Store& store_;
     ApiSettings settings_;
     std::counting_semaphore<64> replays_;
+    TopCache top_;
 };
 
 // A day's puzzle may be sent from `daysBack` days before `today` to the

@@ -11,6 +11,7 @@
 #include "server/api.h"
 #include "server/page_files.h"
 #include "server/rate_limit.h"
+#include "server/replay_forker.h"
 #include "server/replay_run.h"
 #include "server/server_options.h"
 
@@ -122,9 +123,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "talvoro-server: %s\n%s", error.c_str(), ServerUsageText(options.language));
         return ExitUsage;
     case ServerOptionsResult::Replay:
-        return RunReplay(options.replayDay, DataFolder(options.data));
+        return RunReplay(options.replayDay, DataFolder(options.data), options.replayTableBytes);
     case ServerOptionsResult::Run:
         break;
     }
+    StartReplayForker(DataFolder(options.data));   // while this is the only thread
     return Serve(options);
 }

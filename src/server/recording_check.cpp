@@ -2,8 +2,10 @@
 // player is told.
 #include "server/recording_check.h"
 
+#include <optional>
+
+#include "game/puzzles/recorded_set.h"
 #include "platform/script/script.h"
-#include "server/recording_header.h"
 
 namespace {
 
@@ -22,27 +24,28 @@ ReplayResult CheckRecording(std::string_view recording, const std::string& day, 
 {
     if (recording.size() > limits.maxBytes)
         return Refused("too_large", "the recording is larger than " + std::to_string(limits.maxBytes) + " bytes");
-    RecordingHeader header;
-    std::string error;
-    if (!ReadRecordingHeader(recording, header, error))
-        return Refused("recording", error);
-    if (header.version != version)
-        return Refused("version", "the recording was made by version " +
-                                      (header.version.empty() ? std::string("(none)") : header.version) +
-                                      ", this server replays " + version);
-    if (header.setKind != "daily")
-        return Refused("set", "the recording plays no puzzle of a day");
-    if (header.setValue != day)
-        return Refused("day", "the recording plays the puzzle of " + header.setValue + ", not of " + day);
+    // The game's own reader, header and events; the replay reads the same.
     Script parsed;
-    if (!ParseScript(header.body, parsed, error))
+    std::string error;
+    if (!ParseScript(recording, parsed, error))
         return Refused("recording", error);
+    // The game's check of the header; the API's code and words for its answer.
+    if (!CheckRecordingHeader(parsed, version, DailyRecordedSet(day), error)) {
+        if (parsed.version != version)
+            return Refused("version", "the recording was made by version " +
+                                          (parsed.version.empty() ? std::string("(none)") : parsed.version) +
+                                          ", this server replays " + version);
+        const std::optional<RecordedSet> set = ParseRecordedSet(parsed.set);
+        if (!set || set->kind != RecordedSet::Kind::Daily)
+            return Refused("set", "the recording plays no puzzle of a day");
+        return Refused("day", "the recording plays the puzzle of " + set->value + ", not of " + day);
+    }
     for (const ScriptEvent& event : parsed.events) {
         if (event.kind == ScriptEventKind::Snap)
             return Refused("recording", "a recording takes no snapshots");
         if (event.time > limits.maxGameMs)
             return Refused("too_long", "the recording is longer than a game can be");
     }
-    script = std::move(header.body);
+    script = recording;
     return ReplayResult{};
 }

@@ -1,6 +1,7 @@
-// fork and exec of /proc/self/exe --replay: the game's one global state is
-// fresh for every replay, and a recording that makes the game loop or eat
-// memory ends with its own process.
+// A child of the replay forker, or else fork and exec of /proc/self/exe
+// --replay: the game's one global state is fresh for every replay, and a
+// recording that makes the game loop or eat memory ends with its own
+// process.
 #include "server/replay_process.h"
 
 #include <fcntl.h>
@@ -13,6 +14,8 @@
 #include <cerrno>
 #include <chrono>
 #include <vector>
+
+#include "server/replay_forker.h"
 
 namespace {
 
@@ -29,6 +32,11 @@ ReplayResult Failed(const std::string& message)
 {
     dup2(in, 0);
     dup2(out, 1);
+    // The game's own lines (the input's end after the last game) are no
+    // news to the server's log.
+    const int quiet = open("/dev/null", O_WRONLY);
+    if (quiet >= 0)
+        dup2(quiet, 2);
     const rlimit cpu{static_cast<rlim_t>(limits.cpuSeconds), static_cast<rlim_t>(limits.cpuSeconds)};
     const rlimit memory{static_cast<rlim_t>(limits.memoryBytes), static_cast<rlim_t>(limits.memoryBytes)};
     const rlimit noCore{0, 0};
@@ -83,10 +91,12 @@ bool Exchange(int toChild, int fromChild, const std::string& text, std::string& 
 
 }  // namespace
 
-ReplayResult ReplayInChild(const std::string& script, const std::string& day, const std::string& dataDir,
-                           const ReplayLimits& limits)
+ReplayResult ReplayInChild(const std::string& script, const std::string& table, const std::string& day,
+                           const std::string& dataDir, const ReplayLimits& limits)
 {
-    std::string args[] = {"talvoro-server", "--replay", day, "--data", dataDir};
+    // The table goes first on the child's stdin, its length on the command line.
+    std::string args[] = {"talvoro-server", "--replay", day, "--data", dataDir,
+                          "--table-bytes", std::to_string(table.size())};
     std::vector<char*> argv;
     for (std::string& arg : args)
         argv.push_back(arg.data());
@@ -98,9 +108,13 @@ ReplayResult ReplayInChild(const std::string& script, const std::string& day, co
         close(in[0]), close(in[1]);
         return Failed("no pipe");
     }
-    const pid_t pid = fork();
-    if (pid == 0)
-        ExecReplay(in[0], out[1], argv.data(), limits);
+    pid_t pid = ForkReplay(in[0], out[1], day, static_cast<int>(table.size()), limits);
+    const bool forked = pid > 0;
+    if (!forked) {
+        pid = fork();
+        if (pid == 0)
+            ExecReplay(in[0], out[1], argv.data(), limits);
+    }
     close(in[0]);
     close(out[1]);
     if (pid < 0) {
@@ -108,10 +122,18 @@ ReplayResult ReplayInChild(const std::string& script, const std::string& day, co
         return Failed("cannot start a replay");
     }
     std::string answer;
-    const bool done = Exchange(in[1], out[0], script, answer, limits.wallMs);
+    const bool done = Exchange(in[1], out[0], table + script, answer, limits.wallMs);
     close(out[0]);
     if (!done)
         kill(pid, SIGKILL);
+    if (forked) {
+        // The forker's child: the forker reaps it; out of time it says so.
+        if (done)
+            return ParseReplayResultLine(answer);
+        ReplayResult result = Failed("the replay took too long");
+        result.reason = "too_long";
+        return result;
+    }
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }

@@ -12,6 +12,7 @@ struct ReplayLimits {
     int wallMs = 15000;
 };
 
-// Plays `script` (checked by CheckRecording) as the puzzle of `day`.
-ReplayResult ReplayInChild(const std::string& script, const std::string& day, const std::string& dataDir,
-                           const ReplayLimits& limits);
+// Plays `script` (checked by CheckRecording) as the puzzle of `day`, the
+// puzzle's table beginning as `table` (empty: the game's first table).
+ReplayResult ReplayInChild(const std::string& script, const std::string& table, const std::string& day,
+                           const std::string& dataDir, const ReplayLimits& limits);

@@ -5,7 +5,9 @@
 
 #include <string>
 
-// Reads the recording's script from stdin, plays it with the game's data
-// files from `dataDir` in a fresh folder of its own, and writes the result
-// line. Returns the process's exit code.
-int RunReplay(const std::string& day, const std::string& dataDir);
+// Reads from stdin the puzzle's table (its first `tableBytes` bytes; none:
+// the game's first table) and the recording's script, plays it with the
+// game's data files from `dataDir` in a fresh folder of its own, and writes
+// the result line: that of the last game the recording ends. Returns the
+// process's exit code.
+int RunReplay(const std::string& day, const std::string& dataDir, int tableBytes);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "server/submission.h"
 #include "shell/language_choice.h"
 
 namespace fs = std::filesystem;
@@ -78,6 +79,8 @@ ServerOptionsResult ParseServerOptions(int argc, char** argv, ServerOptions& opt
             ok = IntOption(arg, value, 1, 256, options.threads, error);
         else if (arg == "--replay")
             options.replayDay = value;
+        else if (arg == "--table-bytes")
+            ok = IntOption(arg, value, 0, MaxTableBytes, options.replayTableBytes, error);
         else if (arg == "--lang" && (value == "de" || value == "en"))
             options.language = value == "en" ? Language::English : Language::German;
         else {

@@ -17,6 +17,7 @@ struct ServerOptions {
     int daysBack = 7;
     int threads = 16;
     std::string replayDay;           // --replay DAY: the child's mode
+    int replayTableBytes = 0;        // --table-bytes N: the child's stdin starts with a table of N bytes
     Language language = Language::German;
 };
 

@@ -80,6 +80,12 @@ bool ParseSubmission(std::string_view body, Submission& submission, std::string&
     submission.name = json["name"].get<std::string>();
     submission.day = json["day"].get<std::string>();
     submission.recording = json["recording"].get<std::string>();
+    if (json.contains("table")) {
+        if (!json["table"].is_string() || json["table"].get_ref<const std::string&>().size() > MaxTableBytes)
+            return Fail(reason, message, "bad_request", "\"table\" must be a string of at most " +
+                                                            std::to_string(MaxTableBytes) + " bytes");
+        submission.table = json["table"].get<std::string>();
+    }
     if (!NameEntryCouldMake(submission.name))
         return Fail(reason, message, "name", "the name holds what the name entry cannot type, or is empty or too long");
     if (!ValidDate(submission.day))

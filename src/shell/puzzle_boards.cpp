@@ -12,6 +12,8 @@
 
 namespace {
 
+bool whenAsked = false;
+
 struct Board {
     int16_t cells[7][7] = {};
 };
@@ -29,7 +31,10 @@ public:
 #else
         // The first board asked for starts the making of all, so that a set
         // chosen but never played costs nothing.
-        std::call_once(started_, [this] { StartMaking(); });
+        if (whenAsked)
+            Make(level);
+        else
+            std::call_once(started_, [this] { StartMaking(); });
 #endif
         std::unique_lock lock(mutex_);
         made_.wait(lock, [&] { return done_[level]; });
@@ -81,6 +86,8 @@ std::vector<MadeBoards*>& Makers()
 }
 
 }  // namespace
+
+void MakeBoardsWhenAsked() { whenAsked = true; }
 
 std::function<void(int level, int16_t board[7][7])> PuzzleBoardMaker(uint64_t seed)
 {

@@ -9,3 +9,7 @@
 #include <functional>
 
 std::function<void(int level, int16_t board[7][7])> PuzzleBoardMaker(uint64_t seed);
+
+// Each board made only when its level is entered, on the game's own thread:
+// a replay that ends at level 2 makes two boards, not the set's every one.
+void MakeBoardsWhenAsked();

@@ -6,6 +6,7 @@ outlives a restart."""
 import os
 import sys
 import tempfile
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -89,6 +90,31 @@ class ApiCases:
         self.assertNotEqual(first["score"]["id"], second["score"]["id"])
         self.assertEqual(second["score"]["points"], harness.game_points(changed))
 
+    def test_a_later_game_of_a_recording_is_scored_after_the_table_it_began_with(self):
+        # The weakest and the strongest of a few games on today's board.
+        alone = sorted((harness.game_points(harness.recording(seed)), seed) for seed in range(1, 7))
+        (weak, first), (strong, second) = alone[0], alone[-1]
+        if strong <= weak:
+            self.skipTest(f"every game on the board of {DAY} gives {weak} points")
+        cases = [
+            # the first game makes the game's first table and is named
+            ("the game's first table", None, "Eins"),
+            # a table of ten better scores than the first game's
+            ("a full table", harness.table_text(weak + 1), None),
+        ]
+        for what, table, first_name in cases:
+            with self.subTest(what):
+                text = harness.games([(first, first_name), (second, harness.ORACLE_NAME)])
+                more = {"table": table} if table is not None else {}
+                status, answer = self.server.submit("Anna", DAY, text, **more)
+                self.assertEqual(status, 201, answer)
+                self.assertEqual(answer["score"]["points"], harness.game_points(text, table=table))
+        # A table the game cannot read refuses the game; one too long, the request.
+        text = harness.games([(first, None), (second, harness.ORACLE_NAME)])
+        for table, status, reason in [("12\r\nx\r\n", 422, "not_ended"), ("1\r\n" * 600, 400, "bad_request")]:
+            got, answer = self.server.submit("Anna", DAY, text, table=table)
+            self.assertEqual((got, answer["error"]), (status, reason), answer)
+
     def test_names_only_from_the_name_entry(self):
         text = harness.recording(1)
         for name in ["", " ", "x" * 16, "<b>", "Ñandú", "a^b", "Tab\tstop", "\u00e9"]:
@@ -115,6 +141,22 @@ class ApiCases:
                 self.assertEqual(self.server.request(method, path, body)[0], status)
         too_big = '{"name": "A", "day": "' + DAY + '", "recording": "' + "x" * 300000 + '"}'
         self.assertEqual(self.server.request("POST", "/api/scores", too_big)[0], 413)
+
+    def test_a_row_another_server_adds_shows_within_a_moment(self):
+        # Two servers share the store; each keeps its top 10 a quarter of a second.
+        other = harness.Server(self.db())
+        try:
+            self.assertEqual(self.server.top(DAY)[1]["scores"], [])
+            status, answer = other.submit("Anna", DAY, harness.recording(6))
+            self.assertEqual(status, 201, answer)
+            self.assertEqual(other.top(DAY)[1]["scores"], [answer["score"]])   # its own: at once
+            deadline = time.time() + 5
+            while self.server.top(DAY)[1]["scores"] != [answer["score"]] and time.time() < deadline:
+                time.sleep(0.05)
+            self.assertEqual(self.server.top(DAY)[1]["scores"], [answer["score"]])
+            self.assertLess(time.time(), deadline)
+        finally:
+            other.stop()
 
     def test_the_table_outlives_a_restart(self):
         status, answer = self.server.submit("Anna", DAY, harness.recording(5))

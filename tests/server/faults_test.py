@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Faults the world table survives: the server killed during a stream of
-submissions loses no score it acknowledged; PostgreSQL restarted under
+submissions loses no score it acknowledged (and leaves no process behind); PostgreSQL restarted under
 load gives 503 meanwhile and the server recovers by itself; a full disk
 gives an error and no half row."""
 import os
@@ -16,6 +16,24 @@ sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
 
 DAY = harness.today()
+
+
+def children(pid):
+    """The processes `pid` started that are still its children."""
+    found = []
+    for task in os.listdir(f"/proc/{pid}/task"):
+        with open(f"/proc/{pid}/task/{task}/children") as f:
+            found += [int(child) for child in f.read().split()]
+    return found
+
+
+def alive(pid):
+    """Whether `pid` runs (a zombie not reaped yet counts as ended)."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except FileNotFoundError:
+        return False
 
 
 class KilledServerTest(unittest.TestCase):
@@ -41,10 +59,17 @@ class KilledServerTest(unittest.TestCase):
             deadline = time.time() + 60
             while len(acknowledged) < 6 and time.time() < deadline:
                 time.sleep(0.01)
+            forkers = children(server.process.pid)
             server.kill()
             for sender in senders:
                 sender.join(30)
             self.assertGreaterEqual(len(acknowledged), 6)
+            # The process that forks the replays goes with the server.
+            self.assertTrue(forkers)
+            deadline = time.time() + 10
+            while any(alive(pid) for pid in forkers) and time.time() < deadline:
+                time.sleep(0.05)
+            self.assertFalse([pid for pid in forkers if alive(pid)])
             server.stop()
             server = harness.Server(db)
             try:

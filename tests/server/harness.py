@@ -32,6 +32,14 @@ def recording(seed, day=None, version=VERSION, idle_ms=120000):
     """A whole game of the puzzle of `day`: random keys on the board for
     90 s, then waiting until the countdown ends, the name typed into the
     table, Esc on the title."""
+    return games([(seed, ORACLE_NAME)], day, version, idle_ms)
+
+
+def games(played, day=None, version=VERSION, idle_ms=120000):
+    """Whole games one after the other, as a page records them from its
+    start: for each (seed, name) random keys on the board for 90 s, the
+    countdown's end, the name typed into the table (None: the score made
+    no place, a key leaves the table), then Esc on the title."""
     day = day or today()
     t = 0
     lines = [f"version {version}", f"set daily {day}", "clock 12:00:00"]
@@ -42,33 +50,51 @@ def recording(seed, day=None, version=VERSION, idle_ms=120000):
         lines.append(f"{t} key {name}")
     key("2", 200)
     key("2")
-    key("x", 300)
-    t += 500
-    rng = random.Random(seed)
-    while t < 90000:
-        key(rng.choice(["up", "down", "left", "right", "enter", "space", "enter"]), rng.randint(100, 700))
-    t += idle_ms
-    for name in list(ORACLE_NAME) + ["enter"]:
-        key(name, 400)
+    for number, (seed, name) in enumerate(played):
+        key("x", 3000 if number else 300)
+        t += 500
+        end = t + 88850   # the first game's keys end at 90 s
+        rng = random.Random(seed)
+        while t < end:
+            key(rng.choice(["up", "down", "left", "right", "enter", "space", "enter"]), rng.randint(100, 700))
+        t += idle_ms
+        # Not named: a space leaves the table (in a name entry it is typed).
+        for typed in (list(name) + ["enter"]) if name else ["space"]:
+            key(typed, 400)
     key("esc", 3000)
     return "\n".join(lines) + "\n"
 
 
-def game_points(text, day=None):
-    """The points the game itself gives the recording: played by
-    `talvoro --headless --daily`, read back from its table."""
+def table_text(points, name="Voll"):
+    """A puzzle's table (HISCORE.DAT) of ten places of `points`."""
+    return "".join(f"{points}\r\n" for _ in range(10)) + "".join(f"{name}\r\n" for _ in range(10))
+
+
+def game_points(text, day=None, name=ORACLE_NAME, table=None):
+    """The points the game itself gives the recording's game named `name`:
+    played by `talvoro --headless --daily` (its table beginning as `table`),
+    read back from its table."""
     day = day or today()
     body = "\n".join("# " + line if line.startswith(("version", "set")) else line for line in text.split("\n"))
     folder = tempfile.mkdtemp(prefix="talvoro-oracle-")
     try:
-        for name in os.listdir(DATA):
-            os.symlink(os.path.abspath(os.path.join(DATA, name)), os.path.join(folder, name))
+        for entry in os.listdir(DATA):
+            os.symlink(os.path.abspath(os.path.join(DATA, entry)), os.path.join(folder, entry))
         with open(os.path.join(folder, "game.txt"), "w") as f:
             f.write(body)
-        subprocess.run([GAME, "--headless", "--input", "game.txt", "--daily", "--date", day], cwd=folder,
-                       capture_output=True, timeout=60, check=True)
-        lines = open(glob.glob(os.path.join(folder, "sets/*/HISCORE.DAT"))[0], encoding="latin-1").read().splitlines()
-        return next(int(lines[i]) for i in range(10) if lines[10 + i] == ORACLE_NAME)
+        command = [GAME, "--headless", "--input", "game.txt", "--daily", "--date", day]
+        if table is not None:
+            # The day's set folder, as the game names it: made by a first run.
+            subprocess.run(command, cwd=folder, capture_output=True, timeout=60)
+            sets = glob.glob(os.path.join(folder, "sets/*/"))
+            shutil.rmtree(os.path.join(folder, "sets"))
+            os.makedirs(sets[0])
+            with open(sets[0] + "HISCORE.DAT", "w", newline="") as f:
+                f.write(table)
+        subprocess.run(command, cwd=folder, capture_output=True, timeout=60, check=True)
+        with open(glob.glob(os.path.join(folder, "sets/*/HISCORE.DAT"))[0], encoding="latin-1") as f:
+            lines = f.read().splitlines()
+        return next(int(lines[i]) for i in range(10) if lines[10 + i] == name)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 

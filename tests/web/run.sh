@@ -12,8 +12,9 @@
 #    (mobile_test.js);
 #  - shares a result, shows the statistics and the archive, and moves the
 #    player's records (records_test.js).
-#  - sends a game of the day to talvoro-server's world table, and watches
-#    it played back (world_table_test.js).
+#  - sends two games of the day to talvoro-server's world table, replays
+#    them natively to the page's trace and points, and watches one played
+#    back (world_table_test.js).
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
 
 ensure_packages "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
@@ -63,7 +64,7 @@ report "$browser" "The page in headless Chromium" "$logs/browser.log"
 report "$storage" "The page's kept files and downloads, tried hostile" "$logs/storage.log"
 report "$mobile" "The page on a phone, with a controller, offline" "$logs/mobile.log"
 report "$records" "The player's records on the page" "$logs/records.log"
-echo "== The world table: a game of the day sent, shown and watched"
+echo "== The world table: games of the day sent, shown, watched and replayed natively"
 node "$WEB_DIR/world_table_test.js" "$BUILD_DIR" "$WEB_BUILD/page" "$WEB_BUILD/test-world" || failed=1
 echo "== The page's burst of keys, alone"
 TALVORO_CASE="$burst" browser_test "$WEB_BUILD/test-browser-burst" || failed=1

@@ -1,13 +1,15 @@
 // The world table in headless Chromium, against a real talvoro-server
 // (SQLite) serving the page: a finished game of the day is sent (asked
-// once), shows in the world top 10, and its row is watched, played back
-// in the page from its recording.
+// once), shows in the world top 10, a second game of the same page load
+// goes too, and a row is watched, played back in the page from its
+// recording. Both games, as the page recorded them, replay natively
+// headless to the page's trace and points.
 //   node world_table_test.js BUILD_DIR PAGE_DIR WORK_DIR
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const { spawn, execFileSync } = require('child_process');
-const { launch, testHooks, runCases } = require('./chromium');
+const { launch, runCases } = require('./chromium');
 
 const [buildDir, pageDir, workDir] = process.argv.slice(2).map(p => path.resolve(p));
 const server = path.join(buildDir, 'talvoro-server');
@@ -67,8 +69,42 @@ function startServer(db) {
   });
 }
 
+// The game as the page played it, played again by the native program
+// headless from the page's recording: the page's trace, up to where the
+// game ended, is the start of the native one, which reads no key after it,
+// and the game named `name` has the page's points in the native table.
+function replayedNatively(game, name) {
+  const folder = fs.mkdtempSync(path.join(workDir, 'native-'));
+  for (const entry of fs.readdirSync(data)) fs.symlinkSync(path.join(data, entry), path.join(folder, entry));
+  fs.writeFileSync(path.join(folder, 'game.txt'), game.recording);
+  try {
+    execFileSync(path.join(buildDir, 'talvoro'), ['--headless', '--input', 'game.txt', '--trace', 'trace.txt'],
+                 { cwd: folder, stdio: 'ignore' });
+  } catch (error) {
+    if (error.status !== 3) throw error;   // the input ends where the page's recording did
+  }
+  const trace = fs.readFileSync(path.join(folder, 'trace.txt'), 'utf8');
+  if (!game.trace || !trace.startsWith(game.trace))
+    throw new Error('the native trace is not the page\'s: ' + firstDifference(game.trace || '', trace));
+  const after = trace.slice(game.trace.length).split('\n').filter(line => / key /.test(line));
+  if (after.length) throw new Error('the native game read keys the page did not: ' + after.join(', '));
+  const sets = path.join(folder, 'sets');
+  const set = fs.readdirSync(sets).find(entry => fs.existsSync(path.join(sets, entry, 'HISCORE.DAT')));
+  const table = fs.readFileSync(path.join(sets, set, 'HISCORE.DAT'), 'latin1').split('\r\n');
+  const points = Number(table[table.indexOf(name, 10) - 10]);
+  if (points !== game.points) throw new Error(`${name}: ${game.points} points in the page, ${points} replayed natively`);
+  fs.rmSync(folder, { recursive: true, force: true });
+}
+
+function firstDifference(a, b) {
+  const x = a.split('\n'), y = b.split('\n');
+  const at = x.findIndex((line, k) => line !== y[k]);
+  return `line ${at + 1}: page "${x[at]}", native "${y[at]}"`;
+}
+
 async function sendAndWatch(context, url, keys) {
-  const page = await testHooks(await context.newPage());
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(() => { window.talvoroTestHooks = { arguments: ['--trace', '/tmp/talvoro-trace.txt'] }; });
   await page.goto(url + '?daily&date=' + day, { waitUntil: 'load' });
   await page.waitForFunction(() => Module.talvoro && Module.talvoro.testHooks.presents > 0, { timeout: 20000 });
   await page.focus('#screen');
@@ -85,6 +121,28 @@ async function sendAndWatch(context, url, keys) {
                              { timeout: 20000 });
   const shown = await page.$eval('#world-top a', a => [a.textContent, a.getAttribute('href')]);
   if (!/^Web · [1-9]\d* ?$/.test(shown[0].trim())) throw new Error('the world table shows ' + shown[0]);
+  // A second game in the same page load: the answer is remembered, the
+  // game goes by itself, and the server scores it after the first.
+  await page.focus('#screen');
+  await press('x', 1500);
+  for (const key of keys) await press(key, 250);
+  await press('Escape', 6000);
+  for (const key of ['Z', 'w', 'e', 'i']) await press(key, 200);
+  await press('Enter', 500);
+  await page.waitForFunction(() => [...document.querySelectorAll('#world-top a')].some(a => a.textContent.startsWith('Zwei · ')),
+                             { timeout: 20000 });
+  const asked = await page.$eval('#world-ask', a => !a.hidden);
+  if (asked) throw new Error('the second game asked again');
+  // Both games replayed natively to the page's trace and points, which
+  // are the server's.
+  const games = await page.evaluate(() => Module.talvoro.testHooks.gamesEnded);
+  if (games.length !== 2) throw new Error(games.length + ' games ended in the page');
+  replayedNatively(games[0], 'Web');
+  replayedNatively(games[1], 'Zwei');
+  const rows = await page.$$eval('#world-top a', links => links.map(a => a.textContent.trim()));
+  for (const [name, game] of [['Web', games[0]], ['Zwei', games[1]]]) {
+    if (!rows.includes(name + ' · ' + game.points)) throw new Error(`${name} has ${game.points} points in the page; the world table shows ${rows.join(', ')}`);
+  }
   // Watched: the row's recording is the page's input.
   await page.click('#world-top a');
   await page.waitForFunction(() => Module.talvoro && Module.talvoro.testHooks.presents > 0 &&
@@ -103,7 +161,7 @@ async function sendAndWatch(context, url, keys) {
   const browser = await launch(workDir);
   let failed = 1;
   try {
-    failed = await runCases(browser, [['a daily game sent, shown in the world table and watched',
+    failed = await runCases(browser, [['daily games sent, shown in the world table and watched',
                                        context => sendAndWatch(context, url, keys)]], workDir);
   } finally {
     await browser.close();

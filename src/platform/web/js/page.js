@@ -10,8 +10,12 @@ Module.talvoro = (function () {
   // What the browser tests read (HACKING, "The page's test hooks"): only
   // with ?test in the address or the tests' flag, so the page a player
   // opens keeps no counts.
-  if (window.talvoroTestHooks || new URLSearchParams(location.search).has('test'))
+  if (window.talvoroTestHooks || new URLSearchParams(location.search).has('test')) {
     self.testHooks = { presents: 0, firstPresent: 0, lastPresent: 0, tones: 0, toneLog: [] };
+    // The tests' flag may give the game more arguments (a trace to compare).
+    const more = window.talvoroTestHooks && window.talvoroTestHooks.arguments;
+    if (Array.isArray(more)) Module.arguments = (Module.arguments || []).concat(more.map(String));
+  }
 
   // The largest 4:3 area in the stage, in device pixels, so the game's own
   // scaler (crisp at whole multiples) decides every pixel.

@@ -1,7 +1,10 @@
 // The world table of the puzzle of the day, kept by talvoro-server: the
-// page records a daily game; when it ends, the page offers (asked once,
-// remembered) to send the recording with the name typed into the table;
-// the server replays it and keeps its own points. A result made offline
+// page records its daily games from its start; when one ends, the page
+// offers (asked once, remembered) to send the recording so far with the
+// name typed into the table, and the puzzle's own table as the game read
+// it at the start (a later game follows the name entries of the earlier
+// ones, which that table decides); the server replays it to the last game
+// it ends and keeps its own points. A result made offline
 // waits and goes when the page is online again. Beside the game: the day's
 // world top 10, the player's place, and a link to watch any row (the page
 // plays its recording as the game's input). A failure says so in the
@@ -21,7 +24,32 @@
   const list = document.getElementById('world-top');
   const place = document.getElementById('world-place');
   const ask = document.getElementById('world-ask');
-  let gamesEnded = 0;
+  let folder = null;
+  const tablesAtStart = {};
+
+  // Each set's own table as the game finds it, once the kept files are in
+  // its folder; the day's set is known once the game has chosen it.
+  const restore = self.storage.restore;
+  self.storage.restore = async function (path) {
+    await restore(path);
+    folder = path;
+    try {
+      for (const id of FS.readdir(folder + '/sets')) {
+        try { tablesAtStart[id] = FS.readFile(folder + '/sets/' + id + '/HISCORE.DAT', { encoding: 'utf8' }); } catch (e) { /* none */ }
+      }
+    } catch (error) { /* no sets yet */ }
+  };
+
+  // The table the day's set began with (none: the game's first table):
+  // the set chosen is the first of the sets played last.
+  function tableAtStart() {
+    try {
+      const id = FS.readFile(folder + '/sets/recent.txt', { encoding: 'utf8' }).split('\n')[0];
+      return tablesAtStart[id] || '';
+    } catch (error) {
+      return '';
+    }
+  }
 
   function kept(key, fallback) {
     try { return JSON.parse(localStorage.getItem(key)) ?? fallback; } catch (e) { return fallback; }
@@ -72,8 +100,15 @@
     }
   }
 
+  // One sender at a time: a game queued meanwhile is sent by the one running.
+  let sending = null;
+  function sendPending() {
+    sending = (sending || Promise.resolve()).then(sendWaiting);
+    return sending;
+  }
+
   // Sends what waits; a refusal drops it (saying why), no connection keeps it.
-  async function sendPending() {
+  async function sendWaiting() {
     const waiting = kept(Keys.pending, []);
     while (waiting.length && navigator.onLine !== false) {
       let answer;
@@ -106,20 +141,33 @@
     sendPending();
   }
 
+  // Games ended while the question waits for its answer go with it.
+  let unanswered = [];
   function offer(submission) {
     const consent = kept(Keys.consent, null);
     if (consent === true) return queue(submission);
     if (consent === false) return;
+    unanswered.push(submission);
     ask.hidden = false;
-    document.getElementById('world-yes').onclick = () => { keep(Keys.consent, true); ask.hidden = true; queue(submission); };
-    document.getElementById('world-no').onclick = () => { keep(Keys.consent, false); ask.hidden = true; };
+    const answer = yes => () => {
+      keep(Keys.consent, yes);
+      ask.hidden = true;
+      const games = unanswered;
+      unanswered = [];
+      if (yes) games.forEach(queue);
+    };
+    document.getElementById('world-yes').onclick = answer(true);
+    document.getElementById('world-no').onclick = answer(false);
+  }
+
+  // The trace a test asked for (--trace), as far as the game has come.
+  function traceSoFar() {
+    const at = Module.arguments.indexOf('--trace');
+    try { return at < 0 ? null : FS.readFile(Module.arguments[at + 1], { encoding: 'utf8' }); } catch (error) { return null; }
   }
 
   self.gameEnded = function (version, points, nameCodes) {
-    if (watching || ++gamesEnded > 1) {
-      if (!watching) tell('worldOnlyFirst');
-      return;
-    }
+    if (watching) return;
     const name = nameCodes.map(code => Letters[code] || String.fromCharCode(code)).join('');
     if (!name.trim()) return tell('worldNoName');
     let recording;
@@ -130,7 +178,11 @@
     }
     // The recorder heads the recording with its version and set itself.
     const headed = /^version /.test(recording) ? recording : 'version ' + version + '\nset daily ' + day + '\n' + recording;
-    offer({ name: name, day: day, recording: headed });
+    if (self.testHooks) self.testHooks.gamesEnded = (self.testHooks.gamesEnded || []).concat([{ points: points, recording: headed, trace: traceSoFar() }]);
+    const submission = { name: name, day: day, recording: headed };
+    const table = tableAtStart();
+    if (table) submission.table = table;
+    offer(submission);
   };
 
   if (watching) {
