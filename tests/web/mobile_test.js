@@ -296,11 +296,11 @@ async function lateLevelsOnce(context, url, seed) {
   await p.page.tracing.start({ categories: ['toplevel'] });
   await p.cell(3, 3, 1500);   // the title: a tap starts
   await p.key('l', 2000);   // the saved game: level 9
-  await p.cell(1, 1, 2500);   // the frame walks there and takes the ball up
+  await p.cell(1, 1, 2000);   // the frame walks there and takes the ball up
   await p.cell(1, 2, 0);
   await p.page.waitForFunction(() => (Module.talvoro.testHooks.boards || []).some(b => b.level === 10),
                                { timeout: 30000, polling: 100 });
-  await sleep(4000);   // level 10 under way: its fanfare, the countdown's seconds
+  await sleep(3000);   // level 10 under way: its fanfare, the countdown's seconds
   const level10 = (await p.page.evaluate(() => Module.talvoro.testHooks.boards)).find(b => b.level === 10);
   results.phoneLevel10WaitMs = Math.round(level10.waitedMs);
   const tasks = (await p.page.evaluate(() => window.longTasks)).filter(t => t.at >= titleAt);
