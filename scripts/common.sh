@@ -85,6 +85,12 @@ build_web() {
     cmake --build "$BUILD_DIR" --target talvoro_data -- -j"$(nproc)"
     # Debian's emscripten finds its JavaScript modules there.
     export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+    # The minifier of the page's script, as its package-lock.json pins it.
+    local minify="$TALVORO_ROOT/src/platform/web/minify"
+    if [ ! -d "$minify/node_modules/terser" ]; then
+        command -v npm >/dev/null || ensure_packages npm
+        (cd "$minify" && npm ci --no-audit --no-fund --loglevel=error)
+    fi
     if [ ! -f "$dir/build.ninja" ]; then
         local launcher=()
         command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)

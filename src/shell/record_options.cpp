@@ -1,8 +1,6 @@
 #include "shell/record_options.h"
 
 #include <cstdio>
-#include <iostream>
-#include <iterator>
 #include <vector>
 
 #include "base/atomic_file.h"
@@ -50,12 +48,24 @@ int Export(Language language)
     return 0;
 }
 
+// All of standard input, with stdio (iostreams would add their weight to
+// the page's WebAssembly, which shares this file).
+std::string ReadStandardInput()
+{
+    std::string text;
+    char chunk[4096];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, stdin)) > 0)
+        text.append(chunk, got);
+    return text;
+}
+
 int Import(Language language)
 {
     const RecordTexts& words = RecordTextsOf(language);
     std::string code;
     if (commandFile == "-") {
-        code.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        code = ReadStandardInput();
     } else {
         std::vector<uint8_t> bytes;
         const FileRead read = ReadDataFile(commandFile, bytes, 4 * MaxRecordsCode);

@@ -34,13 +34,14 @@ const cellY = row => (32 + 57 * (row - 1)) / 350;
 
 const stop = server => new Promise(resolve => { server.on('exit', resolve); server.kill(); });
 
-async function phone(context, url, width, height) {
+async function phone(context, url, width, height, prepare = async () => {}) {
   const page = await context.newPage();
   await testHooks(page);
   page.on('pageerror', error => { throw new Error('page error: ' + error.message); });
   const client = await page.target().createCDPSession();
   await client.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 2, mobile: true });
   await client.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  await prepare(page, client);
   await page.goto(url);
   await page.waitForFunction(() => Module.talvoro && Module.talvoro.testHooks.presents > 0, { timeout: 15000 });
   const touchAt = async (x, y, after) => {
@@ -52,6 +53,7 @@ async function phone(context, url, width, height) {
     page,
     // The emulated screen as the phone shows it.
     shot: async file => fs.writeFileSync(file, Buffer.from((await client.send('Page.captureScreenshot', { format: 'png' })).data, 'base64')),
+    client,
     key: async (key, after = 150) => {
       const box = await (await page.$(`#pad button[data-key="${key}"]`)).boundingBox();
       await touchAt(box.x + box.width / 2, box.y + box.height / 2, after);
@@ -203,6 +205,132 @@ async function landscape(context, url) {
   await p.page.close();
 }
 
+// A set's saved game at level 9 (sets/puzzles-SEED/Savegame.dat): one ball
+// at column 1, row 1 (row 1's distance, 1) above an empty cell; every other
+// cell a block. Written to the page's store before the page opens.
+async function seedSavedGame(context, url, seed) {
+  const lines = [0, 60, 0, 9];
+  for (let col = 1; col <= 6; col++)
+    for (let row = 1; row <= 6; row++)
+      lines.push(col === 1 && row === 1 ? 1 : col === 1 && row === 2 ? 0 : 9);
+  const text = lines.join('\r\n') + '\r\n';
+  const page = await context.newPage();
+  await page.goto(url + 'page.css');
+  await page.evaluate((key, text) => new Promise((resolve, reject) => {
+    const request = indexedDB.open('talvoro', 1);
+    request.onupgradeneeded = () => request.result.createObjectStore('files');
+    request.onsuccess = () => {
+      const transaction = request.result.transaction('files', 'readwrite');
+      transaction.objectStore('files').put(Uint8Array.from(text, c => c.charCodeAt(0)), key);
+      transaction.oncomplete = () => { request.result.close(); resolve(); };
+      transaction.onabort = () => reject(transaction.error);
+    };
+  }), `sets/puzzles-${seed}/Savegame.dat`, text);
+  await page.close();
+}
+
+// The canvas's pixels, as a string to compare.
+const canvasPixels = page => page.evaluate(() => {
+  const canvas = document.getElementById('screen');
+  const bytes = document.createElement('canvas').getContext('2d');
+  bytes.canvas.width = canvas.width;
+  bytes.canvas.height = canvas.height;
+  bytes.drawImage(canvas, 0, 0);
+  return Array.from(bytes.getImageData(0, 0, canvas.width, canvas.height).data.filter((_, i) => i % 64 === 0)).join();
+});
+
+// The thread time of each task of the renderers' main threads in a trace
+// (the long ones only: over 30 ms of the wall clock).
+function mainThreadTaskCpuMs(trace) {
+  const events = trace.traceEvents || trace;
+  const mains = new Set(events.filter(e => e.ph === 'M' && e.name === 'thread_name' && e.args.name === 'CrRendererMain')
+                              .map(e => e.pid + ':' + e.tid));
+  return events.filter(e => e.ph === 'X' && e.name === 'ThreadControllerImpl::RunTask' && e.dur > 30000 &&
+                            mains.has(e.pid + ':' + e.tid))
+               .map(e => (e.tdur || 0) / 1000);
+}
+
+// A generated set's late levels on a phone with Chromium's CPU slowed four
+// times: a new player passes the dialog and the title by taps, loads the
+// saved game at level 9, clears it by two taps and plays into level 10,
+// whose board the page's worker made. No main-thread task may take over
+// 50 ms from the title on, so that the page stays answering: the Long Tasks
+// API finds them (its wall-clock figure is printed), the trace gives each
+// its main thread's own time, which the verdict takes (on a machine busy
+// with other work the wall clock also counts the others' turns).
+// Then the canvas, drawn a changed band at a time, is the same as drawn
+// whole (the canvas resized and back while the page is hidden, so that the
+// countdown stands, and drawn whole when it shows again).
+async function lateLevelsQuickly(context, url) {
+  const seed = 4711;
+  // A machine busy with other builds can stretch a task now and then; the
+  // play is tried a second time before a long task fails the case.
+  try {
+    await lateLevelsOnce(context, url, seed);
+  } catch (error) {
+    if (!/main-thread tasks/.test(error.message)) throw error;
+    console.log(`     again after: ${error.message}`);
+    await lateLevelsOnce(context, url, seed);
+  }
+}
+
+async function lateLevelsOnce(context, url, seed) {
+  await seedSavedGame(context, url, seed);
+  const p = await phone(context, `${url}?puzzles=${seed}&lang=de`, 390, 844, async (page, client) => {
+    await page.evaluateOnNewDocument(() => {
+      window.longTasks = [];
+      new PerformanceObserver(list => {
+        for (const entry of list.getEntries()) window.longTasks.push({ at: entry.startTime, ms: entry.duration });
+      }).observe({ type: 'longtask', buffered: true });
+      let state = 'visible';
+      Object.defineProperty(document, 'visibilityState', { get: () => state });
+      Object.defineProperty(document, 'hidden', { get: () => state === 'hidden' });
+      window.setVisibility = to => { state = to; document.dispatchEvent(new Event('visibilitychange')); };
+    });
+    await client.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  });
+  results.phoneDialogSeconds = +(await p.page.evaluate(() => Module.talvoro.testHooks.firstPresent / 1000)).toFixed(2);
+  await p.key('2', 600);   // EGA
+  await p.key('2', 1200);   // keyboard only
+  const titleAt = await p.page.evaluate(() => performance.now());
+  await p.page.tracing.start({ categories: ['toplevel'] });
+  await p.cell(3, 3, 1500);   // the title: a tap starts
+  await p.key('l', 2000);   // the saved game: level 9
+  await p.cell(1, 1, 2000);   // the frame walks there and takes the ball up
+  await p.cell(1, 2, 0);
+  await p.page.waitForFunction(() => (Module.talvoro.testHooks.boards || []).some(b => b.level === 10),
+                               { timeout: 30000, polling: 100 });
+  await sleep(3000);   // level 10 under way: its fanfare, the countdown's seconds
+  const level10 = (await p.page.evaluate(() => Module.talvoro.testHooks.boards)).find(b => b.level === 10);
+  results.phoneLevel10WaitMs = Math.round(level10.waitedMs);
+  const tasks = (await p.page.evaluate(() => window.longTasks)).filter(t => t.at >= titleAt);
+  results.phoneLongestTaskMs = Math.round(tasks.reduce((most, t) => Math.max(most, t.ms), 0));
+  // A long task's own time: what the page's main thread spent on it (the
+  // trace's thread time, the fourfold slowing included), without the time
+  // a loaded machine gave to other processes meanwhile.
+  const cpuMs = mainThreadTaskCpuMs(JSON.parse(await p.page.tracing.stop()));
+  results.phoneLongestTaskCpuMs = Math.round(Math.max(0, ...cpuMs));
+  if (results.phoneLongestTaskCpuMs > 50) {
+    await p.page.close();
+    throw new Error(`main-thread tasks over 50 ms while the set was played: ${cpuMs.filter(ms => ms > 50).map(Math.round)} ms ` +
+                    `(Long Tasks API: ${tasks.map(t => `${Math.round(t.ms)} ms at ${((t.at - titleAt) / 1000).toFixed(1)} s`)})`);
+  }
+
+  await p.client.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+  await countdownJustChanged(p.page);   // the next second is about a second away
+  await p.page.evaluate(() => window.setVisibility('hidden'));
+  await sleep(100);
+  const banded = await canvasPixels(p.page);
+  for (const width of [391, 390]) {   // while hidden the clock stands
+    await p.client.send('Emulation.setDeviceMetricsOverride', { width, height: 844, deviceScaleFactor: 2, mobile: true });
+    await sleep(300);
+  }
+  await p.page.evaluate(() => window.setVisibility('visible'));   // drawn whole at the size of before
+  await sleep(100);
+  if (await canvasPixels(p.page) !== banded) throw new Error('the canvas drawn by changed bands differs from the whole');
+  await p.page.close();
+}
+
 // A controller that the page reads through a stubbed navigator.getGamepads.
 async function controller(context, url) {
   const page = await context.newPage();
@@ -331,7 +459,9 @@ async function manifest(url) {
   const files = JSON.parse('[' + /Files = \[(.*)\]/.exec(sw)[1].replace(/'/g, '"') + ']');
   results.gzippedKB = Math.round(['sw.js', ...files].reduce((sum, file) =>
     sum + zlib.gzipSync(fs.readFileSync(path.join(pageDir, file)), { level: 9 }).length, 0) / 1024);
-  if (results.gzippedKB >= 400) throw new Error(`the page is ${results.gzippedKB} KB gzipped`);
+  // The goal is 250 KB; the page is not there yet (bench/README.md), and
+  // may not grow meanwhile.
+  if (results.gzippedKB >= 295) throw new Error(`the page is ${results.gzippedKB} KB gzipped`);
 }
 
 // Offline: a reload with the server stopped starts and plays; then a new
@@ -391,6 +521,7 @@ async function offline(context, first) {
     ['practice: the undo and hint keys of the pad', c => practiceKeys(c, first.url + '?lang=de&practice')],
     ['a controller', c => controller(c, first.url + '?lang=de')],
     ['hidden, and a controller gone: the game waits', c => waits(c, first.url + '?lang=de')],
+    ['a generated set\'s level 10, CPU slowed 4x: no main-thread task over 50 ms', c => lateLevelsQuickly(c, first.url)],
     ['manifest and size', () => manifest(first.url)],
     ['offline and a new version', c => offline(c, first)],
   ];

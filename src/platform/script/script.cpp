@@ -5,11 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <sstream>
 
 #include "base/messages.h"
 #include "platform/input/key_codes.h"
@@ -299,11 +299,15 @@ bool ParsePass(const std::vector<std::string_view>& words, int64_t time, Script&
 bool ParseScript(std::string_view text, Script& script, std::string& error)
 {
     script = Script{};
-    std::istringstream in{std::string(text)};
-    std::string line;
     int64_t last = 0;
     bool eventsSeen = false;
-    for (int number = 1; std::getline(in, line); ++number) {
+    // Line by line as std::getline would read them (no stream: the page's
+    // WebAssembly would carry the whole of iostreams for this loop).
+    size_t next = 0;
+    for (int number = 1; next < text.size(); ++number) {
+        const size_t end = std::min(text.find('\n', next), text.size());
+        const std::string line(text.substr(next, end - next));
+        next = end + 1;
         const size_t hash = line.find('#');
         auto words = SplitWords(std::string_view(line).substr(0, hash == std::string::npos ? line.size() : hash));
         if (words.empty())

@@ -86,6 +86,11 @@ private:
 
 void ScaleToArea(const RgbImage& src, uint32_t* dst, int pitch, int areaW, int areaH)
 {
+    ScaleRowsToArea(src, dst, pitch, areaW, areaH, 0, areaH);
+}
+
+void ScaleRowsToArea(const RgbImage& src, uint32_t* dst, int pitch, int areaW, int areaH, int firstRow, int endRow)
+{
     if (src.width <= 0 || src.height <= 0 || areaW <= 0 || areaH <= 0 ||
         src.pixels.size() < static_cast<size_t>(src.width) * static_cast<size_t>(src.height))
         return;
@@ -93,7 +98,7 @@ void ScaleToArea(const RgbImage& src, uint32_t* dst, int pitch, int areaW, int a
     const std::vector<Tap> down = Taps(src.height, areaH);
     RowCache cache(src, across);
     const size_t bytes = static_cast<size_t>(areaW) * sizeof(uint32_t);
-    for (int y = 0; y < areaH; ++y) {
+    for (int y = std::max(firstRow, 0); y < std::min(endRow, areaH); ++y) {
         const Tap& t = down[static_cast<size_t>(y)];
         uint32_t* out = dst + static_cast<std::ptrdiff_t>(y) * pitch;
         const uint32_t* a = cache.Row(t.a);
@@ -104,4 +109,21 @@ void ScaleToArea(const RgbImage& src, uint32_t* dst, int pitch, int areaW, int a
         const uint32_t* b = cache.Row(t.b);
         for (int x = 0; x < areaW; ++x) out[x] = Mix(a[x], b[x], t.w);
     }
+}
+
+std::pair<int, int> RowsReached(int srcH, int areaH, int srcFirst, int srcEnd)
+{
+    if (srcH <= 0 || areaH <= 0)
+        return {0, 0};
+    const std::vector<Tap> down = Taps(srcH, areaH);
+    auto reached = [&](int row) { return row >= srcFirst && row < srcEnd; };
+    int first = areaH, end = 0;
+    for (int y = 0; y < areaH; ++y) {
+        const Tap& t = down[static_cast<size_t>(y)];
+        if (reached(t.a) || (t.w != 0 && reached(t.b))) {
+            first = std::min(first, y);
+            end = y + 1;
+        }
+    }
+    return first < end ? std::pair{first, end} : std::pair{0, 0};
 }

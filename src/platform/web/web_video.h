@@ -10,15 +10,17 @@
 
 class WebVideo {
 public:
-    // Presents when the screen or the canvas's size changed since the last.
+    // Presents when the screen or the canvas changed since the last: only
+    // the rows that changed, unless the canvas was cleared.
     void PresentIfChanged();
 
 private:
-    void Present(int width, int height);
+    void Present(int width, int height, bool cleared);
 
     uint64_t presented_ = ~0ull;
     int width_ = 0;
     int height_ = 0;
-    RgbImage image_;
+    RgbImage image_;    // the screen on the canvas
+    RgbImage next_;     // the screen to show, compared with image_
     std::vector<uint32_t> pixels_;
 };

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/video/scaler.h"
@@ -93,6 +94,33 @@ TEST_P(ScalerSizes, OneColourStaysOneColour)
     const Size s = GetParam();
     const RgbImage img = Image(s.srcW, s.srcH, [](int, int, int, int) -> uint32_t { return 0x55AAFF; });
     for (uint32_t p : Scale(img, s.outW, s.outH)) ASSERT_EQ(p, 0x55AAFFu);
+}
+
+// A screen changed in a few rows (the countdown's digits, one cell of the
+// board, the first and the last rows): scaling again only the output rows
+// they reach gives the same pixels as scaling the whole screen.
+TEST_P(ScalerSizes, ChangedRowsAloneGiveTheWholeScaling)
+{
+    const Size s = GetParam();
+    const RgbImage before = Image(s.srcW, s.srcH, Quarters);
+    for (const auto& [first, end] : {std::pair{s.srcH / 3, s.srcH / 3 + 7}, std::pair{0, 1},
+                                     std::pair{s.srcH - 1, s.srcH}, std::pair{s.srcH / 2 - 1, s.srcH / 2 + 1}}) {
+        RgbImage after = before;
+        for (int y = first; y < end; ++y)
+            for (int x = s.srcW / 4; x < s.srcW; ++x) after.pixels[static_cast<size_t>(y) * s.srcW + x] = Red;
+        std::vector<uint32_t> out = Scale(before, s.outW, s.outH);
+        const auto [from, to] = RowsReached(s.srcH, s.outH, first, end);
+        ASSERT_LT(from, to);
+        ScaleRowsToArea(after, out.data(), s.outW, s.outW, s.outH, from, to);
+        EXPECT_EQ(out, Scale(after, s.outW, s.outH)) << "source rows " << first << " to " << end;
+    }
+}
+
+TEST(Scaler, RowsReachedOfNoRowsOrAll)
+{
+    EXPECT_EQ(RowsReached(350, 585, 10, 10), std::pair(0, 0));
+    EXPECT_EQ(RowsReached(350, 585, 0, 350), std::pair(0, 585));
+    EXPECT_EQ(RowsReached(0, 585, 0, 1), std::pair(0, 0));
 }
 
 TEST(Scaler, WholeMultiplesCopyEachPixelExactly)

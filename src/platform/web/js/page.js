@@ -34,6 +34,7 @@ Module.talvoro = (function () {
     if (canvas.width !== pw || canvas.height !== ph) {
       canvas.width = pw;
       canvas.height = ph;
+      self.canvasCleared = true;   // drawn whole next, even at a size it had before
       if (self.wake) self.wake();
     }
   }
@@ -42,10 +43,16 @@ Module.talvoro = (function () {
   fit();
 
   self.canvasWidth = () => canvas.width;
+  self.takeCanvasCleared = function () {
+    const cleared = self.canvasCleared;
+    self.canvasCleared = false;
+    return cleared;
+  };
   self.canvasHeight = () => canvas.height;
-  self.putPixels = function (pointer, width, height) {
+  // The game's pixels, of which rows [top, top + rows) changed.
+  self.putPixels = function (pointer, width, height, top, rows) {
     const bytes = new Uint8ClampedArray(HEAPU8.buffer, pointer, width * height * 4);
-    context.putImageData(new ImageData(bytes, width, height), 0, 0);
+    if (rows > 0) context.putImageData(new ImageData(bytes, width, height), 0, 0, 0, top, width, rows);
     const hooks = self.testHooks;
     if (hooks) {
       hooks.presents++;
