@@ -4,8 +4,12 @@
 submissions a second (distinct games sent from four clients at once), the
 day's top 10 at a fixed 1000 requests a second (h2load) and unpaced (wrk),
 with SQLite and with PostgreSQL (a cluster of Debian's package in a
-temporary folder).
-    bench/server.py [BUILD_DIR]"""
+temporary folder, its settings as they ship: every commit synced).
+    bench/server.py [BUILD_DIR]
+
+TALVORO_BENCH_SERVER_CPUS (e.g. 12,13) pins the server, its replays and
+its PostgreSQL to those cores; TALVORO_BENCH_LOAD_CPUS (e.g. 14) pins this
+script's submitting clients, wrk and h2load to those."""
 import concurrent.futures
 import os
 import re
@@ -23,6 +27,28 @@ import harness  # noqa: E402
 DAY = harness.today()
 
 
+def cpus(variable):
+    """The cores an environment variable names ("12,13", "2-5"), or None."""
+    text = os.environ.get(variable, "").strip()
+    if not text:
+        return None
+    chosen = set()
+    for part in text.split(","):
+        first, _, last = part.partition("-")
+        chosen.update(range(int(first), int(last or first) + 1))
+    return chosen
+
+
+SERVER_CPUS = cpus("TALVORO_BENCH_SERVER_CPUS")
+LOAD_CPUS = cpus("TALVORO_BENCH_LOAD_CPUS")
+
+
+def on_server_cpus():
+    """preexec_fn: a child (the server, PostgreSQL, a replay) on the server's cores."""
+    if SERVER_CPUS:
+        os.sched_setaffinity(0, SERVER_CPUS)
+
+
 def replay_cpu(count=20):
     """CPU seconds of one replay (the child alone: start, game, exit)."""
     body = "\n".join("# " + line if line.startswith(("version", "set")) else line
@@ -30,7 +56,7 @@ def replay_cpu(count=20):
     before = resource.getrusage(resource.RUSAGE_CHILDREN)
     for _ in range(count):
         subprocess.run([harness.SERVER, "--replay", DAY, "--data", harness.DATA], input=body, text=True,
-                       capture_output=True, check=True)
+                       capture_output=True, check=True, preexec_fn=on_server_cpus)
     after = resource.getrusage(resource.RUSAGE_CHILDREN)
     return (after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime) / count
 
@@ -57,6 +83,25 @@ def forker_of(server):
     """The server's replay forker: its one child."""
     with open(f"/proc/{server.process.pid}/task/{server.process.pid}/children") as f:
         return int(f.read().split()[0])
+
+
+def postgres_cpu(postgres):
+    """CPU seconds of a PostgreSQL cluster: its postmaster, the children it
+    reaped, and those still running (the backends, the WAL writer...)."""
+    if postgres is None:
+        return 0
+    with open(os.path.join(postgres.data, "postmaster.pid")) as f:
+        postmaster = int(f.readline())
+    own, reaped = process_cpu(postmaster)
+    with open(f"/proc/{postmaster}/task/{postmaster}/children") as f:
+        running = [int(pid) for pid in f.read().split()]
+    total = own + reaped
+    for pid in running:
+        try:
+            total += process_cpu(pid)[0]
+        except FileNotFoundError:
+            pass   # a backend that ended meanwhile is counted in `reaped` next time
+    return total
 
 
 def top10_paced(server, rate=1000, clients=10, seconds=10):
@@ -92,37 +137,43 @@ def top10_under_load(server, seconds=10):
     return rate, p99
 
 
-def measure(name, db, count=80):
-    server = harness.Server(db, ["--threads", "16"])
+def measure(name, db, postgres=None, count=80):
+    server = harness.Server(db, ["--threads", "16"], preexec=on_server_cpus)
     try:
         forker = forker_of(server)
         own_before, replays_before = process_cpu(server.process.pid)[0], process_cpu(forker)[1]
+        store_before = postgres_cpu(postgres)
         verified = submissions_per_second(server, count)
         own = (process_cpu(server.process.pid)[0] - own_before) / count
         replay = (process_cpu(forker)[1] - replays_before) / count
+        store = (postgres_cpu(postgres) - store_before) / count
         paced_rate, paced_p99 = top10_paced(server)
         rate, p99 = top10_under_load(server)
     finally:
         server.stop()
-    print(f"| {name} | {verified:.1f} | {replay * 1000:.0f} | {own * 1000:.1f} | {paced_rate:.0f} | {paced_p99:.2f} "
+    print(f"| {name} | {verified:.1f} | {replay * 1000:.0f} | {own * 1000:.1f} "
+          f"| {store * 1000:.1f} | {paced_rate:.0f} | {paced_p99:.2f} "
           f"| {rate:.0f} | {p99:.2f} |")
 
 
 def main():
+    if LOAD_CPUS:
+        os.sched_setaffinity(0, LOAD_CPUS)   # the clients, wrk and h2load inherit it
     if len(sys.argv) > 2 and sys.argv[2] == "--replay-only":
         print(f"{replay_cpu() * 1000:.0f} ms")
         return
     print(f"CPU time of one replay of a whole game, the --replay child executed anew: {replay_cpu() * 1000:.0f} ms")
     print()
     print("| store | verified submissions/s | CPU ms a replay (forked) | server's CPU ms a submission "
-          "| top 10 at 1000/s: reached | p99 ms | top 10 unpaced (wrk): requests/s | p99 ms |")
-    print("|---|---|---|---|---|---|---|---|")
+          "| PostgreSQL's CPU ms a submission | top 10 at 1000/s: reached | p99 ms "
+          "| top 10 unpaced (wrk): requests/s | p99 ms |")
+    print("|---|---|---|---|---|---|---|---|---|")
     with tempfile.TemporaryDirectory() as folder:
         measure("SQLite", os.path.join(folder, "bench.db"))
     if harness.postgres_bin():
-        postgres = harness.Postgres()
+        postgres = harness.Postgres(durable=True, preexec=on_server_cpus)
         try:
-            measure("PostgreSQL", postgres.url)
+            measure("PostgreSQL", postgres.url, postgres)
         finally:
             postgres.destroy()
 
