@@ -61,6 +61,21 @@ def replay_cpu(count=20):
     return (after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime) / count
 
 
+def busy(cores):
+    """Busy and all jiffies of `cores` so far (/proc/stat), or None."""
+    if not cores:
+        return None
+    spent = total = 0
+    with open("/proc/stat") as f:
+        for line in f:
+            name, *fields = line.split()
+            if name.startswith("cpu") and name[3:].isdigit() and int(name[3:]) in cores:
+                values = [int(v) for v in fields[:8]]
+                total += sum(values)
+                spent += sum(values) - values[3] - values[4]   # less idle and iowait
+    return spent, total
+
+
 def submissions_per_second(server, count=80, clients=4, first_seed=1000):
     recordings = [harness.recording(seed) for seed in range(first_seed, first_seed + count)]
     start = time.time()
@@ -143,7 +158,9 @@ def measure(name, db, postgres=None, count=80):
         forker = forker_of(server)
         own_before, replays_before = process_cpu(server.process.pid)[0], process_cpu(forker)[1]
         store_before = postgres_cpu(postgres)
+        cores_before = busy(SERVER_CPUS)
         verified = submissions_per_second(server, count)
+        cores_after = busy(SERVER_CPUS)
         own = (process_cpu(server.process.pid)[0] - own_before) / count
         replay = (process_cpu(forker)[1] - replays_before) / count
         store = (postgres_cpu(postgres) - store_before) / count
@@ -151,7 +168,9 @@ def measure(name, db, postgres=None, count=80):
         rate, p99 = top10_under_load(server)
     finally:
         server.stop()
-    print(f"| {name} | {verified:.1f} | {replay * 1000:.0f} | {own * 1000:.1f} "
+    used = (f"{100 * (cores_after[0] - cores_before[0]) / (cores_after[1] - cores_before[1]):.0f} %"
+            if cores_before else "")
+    print(f"| {name} | {verified:.1f} | {used} | {replay * 1000:.0f} | {own * 1000:.1f} "
           f"| {store * 1000:.1f} | {paced_rate:.0f} | {paced_p99:.2f} "
           f"| {rate:.0f} | {p99:.2f} |")
 
@@ -164,10 +183,10 @@ def main():
         return
     print(f"CPU time of one replay of a whole game, the --replay child executed anew: {replay_cpu() * 1000:.0f} ms")
     print()
-    print("| store | verified submissions/s | CPU ms a replay (forked) | server's CPU ms a submission "
+    print("| store | verified submissions/s | server's cores busy meanwhile | CPU ms a replay (forked) | server's CPU ms a submission "
           "| PostgreSQL's CPU ms a submission | top 10 at 1000/s: reached | p99 ms "
           "| top 10 unpaced (wrk): requests/s | p99 ms |")
-    print("|---|---|---|---|---|---|---|---|---|")
+    print("|---|---|---|---|---|---|---|---|---|---|")
     with tempfile.TemporaryDirectory() as folder:
         measure("SQLite", os.path.join(folder, "bench.db"))
     if harness.postgres_bin():
