@@ -2,9 +2,11 @@
 """Measures talvoro-server: the CPU time of one replay of a whole game
 (executed anew, and forked by the server's forker), verified whole-game
 submissions a second (distinct games sent from four clients at once), the
-day's top 10 at a fixed 1000 requests a second (h2load) and unpaced (wrk),
-with SQLite and with PostgreSQL (a cluster of Debian's package in a
-temporary folder, its settings as they ship: every commit synced).
+day's top 10 at a fixed 1000 requests a second (h2load), unpaced (wrk),
+and paced while games are submitted all along, and the wall time of one
+game submitted alone, with SQLite and with PostgreSQL (a cluster of
+Debian's package in a temporary folder, its settings as they ship: every
+commit synced).
     bench/server.py [BUILD_DIR]
 
 TALVORO_BENCH_SERVER_CPUS (e.g. 12,13) pins the server, its replays and
@@ -25,6 +27,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../tests/server"))
 import harness  # noqa: E402
 
 DAY = harness.today()
+MIXED = []   # the second table's rows
 
 
 def cpus(variable):
@@ -139,6 +142,51 @@ def top10_paced(server, rate=1000, clients=10, seconds=10):
     return len(rows) / elapsed, times[min(len(times) - 1, int(len(times) * 0.99))]
 
 
+def one_at_a_time(server, count=20, first_seed=3000):
+    """A player's wait: the median and slowest wall time (ms) of `count`
+    whole games submitted one after the other."""
+    waits = []
+    for seed in range(first_seed, first_seed + count):
+        text = harness.recording(seed)
+        start = time.time()
+        status = server.submit("Bench", DAY, text)[0]
+        waits.append((time.time() - start) * 1000)
+        assert status == 201, status
+    waits.sort()
+    return waits[len(waits) // 2], waits[-1]
+
+
+def top10_paced_while_submitting(server, clients=4, first_seed=2000, games=80):
+    """The day's top 10 paced at 1000 a second while `clients` clients
+    submit whole games all along (`games` distinct ones, sent again in
+    turn: each is replayed again, and each answer clears the kept top 10):
+    the paced rate reached, its p99 (ms), and the verified submissions a
+    second meanwhile."""
+    recordings = [harness.recording(seed) for seed in range(first_seed, first_seed + games)]
+    done = False
+    sent = []
+
+    def client(number):
+        count = 0
+        while not done:
+            status = server.submit("Bench", DAY, recordings[(number + count * clients) % games])[0]
+            assert status in (200, 201), status
+            count += 1
+        sent.append(count)
+
+    with concurrent.futures.ThreadPoolExecutor(clients) as pool:
+        start = time.time()
+        submitting = [pool.submit(client, number) for number in range(clients)]
+        try:
+            rate, p99 = top10_paced(server)
+        finally:
+            done = True
+        for future in submitting:
+            future.result()
+        elapsed = time.time() - start
+    return {"rate": rate, "p99": p99, "verified": sum(sent) / elapsed}
+
+
 def top10_under_load(server, seconds=10):
     """wrk's requests a second and 99th percentile (ms) of the day's top 10."""
     out = subprocess.run(["wrk", "-t2", "-c8", f"-d{seconds}s", "--latency",
@@ -166,8 +214,12 @@ def measure(name, db, postgres=None, count=80):
         store = (postgres_cpu(postgres) - store_before) / count
         paced_rate, paced_p99 = top10_paced(server)
         rate, p99 = top10_under_load(server)
+        mixed = top10_paced_while_submitting(server)
+        median, slowest = one_at_a_time(server)
     finally:
         server.stop()
+    MIXED.append(f"| {name} | {mixed['rate']:.0f} | {mixed['p99']:.2f} | {mixed['verified']:.1f} "
+                 f"| {median:.0f} | {slowest:.0f} |")
     used = (f"{100 * (cores_after[0] - cores_before[0]) / (cores_after[1] - cores_before[1]):.0f} %"
             if cores_before else "")
     print(f"| {name} | {verified:.1f} | {used} | {replay * 1000:.0f} | {own * 1000:.1f} "
@@ -195,6 +247,11 @@ def main():
             measure("PostgreSQL", postgres.url, postgres)
         finally:
             postgres.destroy()
+    print()
+    print("| store | top 10 at 1000/s while 4 clients submit: reached | p99 ms | verified submissions/s meanwhile "
+          "| one game submitted alone: median ms | slowest of 20 ms |")
+    print("|---|---|---|---|---|---|")
+    print("\n".join(MIXED))
 
 
 if __name__ == "__main__":
