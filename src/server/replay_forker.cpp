@@ -25,6 +25,24 @@ struct Request {
     long memoryBytes;
 };
 
+// A request with room for the two descriptors that go with it, as sendmsg
+// and recvmsg both want it laid out.
+struct Message {
+    explicit Message(Request& request) : data{&request, sizeof request}
+    {
+        header.msg_iov = &data;
+        header.msg_iovlen = 1;
+        header.msg_control = control;
+        header.msg_controllen = sizeof control;
+    }
+    Message(const Message&) = delete;
+    Message& operator=(const Message&) = delete;
+
+    iovec data;
+    char control[CMSG_SPACE(2 * sizeof(int))] = {};
+    msghdr header{};
+};
+
 int forker = -1;   // the server's end of the socket
 std::mutex asking;
 std::string replayData;
@@ -60,15 +78,9 @@ void OutOfTime(int)
 // Receives one request and its two descriptors; false when the server is gone.
 bool Receive(int socket, Request& request, int& in, int& out)
 {
-    char control[CMSG_SPACE(2 * sizeof(int))] = {};
-    iovec data{&request, sizeof request};
-    msghdr message{};
-    message.msg_iov = &data;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
-    const ssize_t got = recvmsg(socket, &message, MSG_CMSG_CLOEXEC);
-    cmsghdr* header = CMSG_FIRSTHDR(&message);
+    Message message(request);
+    const ssize_t got = recvmsg(socket, &message.header, MSG_CMSG_CLOEXEC);
+    cmsghdr* header = CMSG_FIRSTHDR(&message.header);
     if (got != static_cast<ssize_t>(sizeof request) || !header || header->cmsg_type != SCM_RIGHTS ||
         header->cmsg_len != CMSG_LEN(2 * sizeof(int)))
         return false;
@@ -137,14 +149,8 @@ pid_t ForkReplay(int in, int out, const std::string& day, int tableBytes, const 
     request.tableBytes = tableBytes;
     request.cpuSeconds = limits.cpuSeconds;
     request.memoryBytes = limits.memoryBytes;
-    char control[CMSG_SPACE(2 * sizeof(int))] = {};
-    iovec data{&request, sizeof request};
-    msghdr message{};
-    message.msg_iov = &data;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
-    cmsghdr* header = CMSG_FIRSTHDR(&message);
+    Message message(request);
+    cmsghdr* header = CMSG_FIRSTHDR(&message.header);
     header->cmsg_level = SOL_SOCKET;
     header->cmsg_type = SCM_RIGHTS;
     header->cmsg_len = CMSG_LEN(2 * sizeof(int));
@@ -154,7 +160,7 @@ pid_t ForkReplay(int in, int out, const std::string& day, int tableBytes, const 
     pid_t child = -1;
     if (forker < 0)
         return -1;
-    if (sendmsg(forker, &message, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof request) ||
+    if (sendmsg(forker, &message.header, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof request) ||
         recv(forker, &child, sizeof child, 0) != static_cast<ssize_t>(sizeof child) || child <= 0) {
         close(forker);   // the forker is gone: replays start the program anew
         forker = -1;
