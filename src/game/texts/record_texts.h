@@ -34,6 +34,7 @@ struct RecordTexts {
     std::string_view statsNotWritten; // {file} could not be written ({why})
     std::string_view exported;        // records written to {file}
     std::string_view imported;        // records of {file} merged in
+    std::string_view importedCode;    // ... of a code read from the terminal (the page says its own words)
     std::string_view codeDamaged, codeVersion, codeTooLarge, codeEmpty;
     std::string_view importUnreadable;   // {file} cannot be read ({why})
 };

@@ -25,6 +25,7 @@ const RecordTexts GermanRecordTexts = {
     .statsNotWritten = "{file} konnte nicht geschrieben werden ({why}); die bisherige Statistik bleibt.",
     .exported = "Deine Aufzeichnungen stehen jetzt in {file}.",
     .imported = "Die Aufzeichnungen aus {file} sind mit deinen zusammengeführt.",
+    .importedCode = "Die Aufzeichnungen vom Terminal sind mit deinen zusammengeführt.",
     .codeDamaged = "Der Code ist beschädigt (ein Zeichen fehlt oder ist verändert); nichts wurde geändert.",
     .codeVersion = "Der Code stammt aus einer anderen Version von Talvoro; nichts wurde geändert.",
     .codeTooLarge = "Der Code ist zu groß; nichts wurde geändert.",

@@ -25,6 +25,7 @@ const RecordTexts EnglishRecordTexts = {
     .statsNotWritten = "{file} could not be written ({why}); the earlier statistics are kept.",
     .exported = "Your records are written to {file}.",
     .imported = "The records of {file} are merged into yours.",
+    .importedCode = "The records read from the terminal are merged into yours.",
     .codeDamaged = "The code is damaged (a character missing or changed); nothing was changed.",
     .codeVersion = "The code comes from another version of Talvoro; nothing was changed.",
     .codeTooLarge = "The code is too large; nothing was changed.",
