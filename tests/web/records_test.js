@@ -130,7 +130,9 @@ async function switchAfterTheGame(context) {
 }
 
 // A game of the day and one of a seed: each kind's games on bars of their
-// own, under the kind's name, the bar of their levels cleared filled.
+// own, under the kind's name, the bar of their levels cleared filled; in
+// both languages every bar begins where the others do, its label on one
+// line (a full bar once squeezed its label, "alle 19" over two lines).
 async function barsPerKind(context) {
   for (const query of ['?daily&lang=en', '?puzzles=4711&lang=en']) {
     const page = await openPage(context, query);
@@ -145,6 +147,17 @@ async function barsPerKind(context) {
   expect(`the bars are ${JSON.stringify(kinds)}`, JSON.stringify(kinds) === JSON.stringify([
     { kind: 'daily', name: 'Puzzles of the day', first: '1', filled: 1 },
     { kind: 'puzzles', name: 'Puzzles from a seed', first: '1', filled: 1 }]));
+  for (const lang of ['en', 'de']) {
+    await page.click(`#language button[data-lang="${lang}"]`);
+    await page.click('#records-close');
+    await page.click('#stats-button');
+    const rows = await page.$$eval('#stats .bar-row', list => list.map(row => ({
+      label: row.querySelector('.bar-label').textContent, left: row.querySelector('.bar').getBoundingClientRect().left,
+      height: row.querySelector('.bar-label').getBoundingClientRect().height })));
+    for (const row of rows)
+      expect(`${lang}: the bar of ${row.label} begins at ${row.left}, its label ${row.height} px high, the first ${JSON.stringify(rows[0])}`,
+        Math.abs(row.left - rows[0].left) < 0.5 && Math.abs(row.height - rows[0].height) < 0.5);
+  }
 }
 
 // On a phone held upright, in both languages: the panel within the screen,
