@@ -1,6 +1,7 @@
 #include "shell/game_records.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "game/state/game_state.h"
 #include "game/state/level_set.h"
@@ -14,6 +15,7 @@ namespace {
 SetForRecords set;
 GameRecord record;
 std::string startDay;   // the local date as the game began
+std::optional<GameRecord> lastEnded;   // the last game whose result was shared
 
 }  // namespace
 
@@ -49,8 +51,14 @@ void EndRecordedGame()
     UpdateStatsFile("", gs.language, [&](Stats& stats) { CountGameEnded(stats, game); });
     if (!set.shared)
         return;
+    lastEnded = record;
     const std::string text = ShareText(record, gs.language, SetName(), set.link);
     std::fputs(text.c_str(), stdout);
     std::fflush(stdout);
     ResultToShare(text);
+}
+
+std::string LastResultToShare(Language language)
+{
+    return lastEnded ? ShareText(*lastEnded, language, SetName(language), set.link) : std::string();
 }

@@ -4,9 +4,16 @@
 // shipped set keeps only its table, as it always did.
 #pragma once
 
+#include <string>
+
+#include "game/state/language.h"
+
 // Before the first turn.
 void BeginRecordedGame();
 // After every turn.
 void NoteRecordedTurn();
 // After the end screen.
 void EndRecordedGame();
+// The result to share of the last game that ended, in `language` (the
+// page's, which its switch may have changed); empty before one ended.
+std::string LastResultToShare(Language language);

@@ -141,7 +141,8 @@ bool ImportRecordsCode(const std::string& code, Language language, std::string& 
         return false;
     }
     ApplyRecords("", *records, language, locked);
-    message = FillIn(words.imported, {{"file", commandFile.empty() ? std::string("code") : commandFile}});
+    message = commandFile.empty() || commandFile == "-" ? std::string(words.importedCode)
+                                                          : FillIn(words.imported, {{"file", commandFile}});
     return true;
 }
 

@@ -242,15 +242,34 @@ SetForRecords ChosenSetRecords()
     return set;
 }
 
-std::string SetName()
+namespace {
+
+// The set's name, each line's words given by `say`.
+template <typename SayLine>
+std::string NameOfSet(const SayLine& say)
 {
     if (request.levelsGiven) {
         const std::string name = std::filesystem::path(request.levelsDir).filename().string();
-        return Say(Msg::SetLevelsOf, name.empty() ? request.levelsDir : name);
+        return say(Msg::SetLevelsOf, name.empty() ? request.levelsDir : name);
     }
     if (request.daily)
-        return Say(Msg::SetPuzzleOf, request.date);
+        return say(Msg::SetPuzzleOf, request.date);
     if (!request.seedText.empty())
-        return Say(Msg::SetPuzzles, request.seedText);
+        return say(Msg::SetPuzzles, request.seedText);
     return "";
+}
+
+}  // namespace
+
+std::string SetName()
+{
+    return NameOfSet([](Msg id, const std::string& value) { return Say(id, value); });
+}
+
+std::string SetName(Language language)
+{
+    const MessageTable lines = TextsOf(language).messages;
+    return NameOfSet([&](Msg id, const std::string& value) {
+        return FillPlaces(lines[static_cast<size_t>(id)].text, {value});
+    });
 }

@@ -40,8 +40,9 @@ RecordedSet ChosenRecordedSet();
 void ResetSetChoice();
 
 // The set's name as the window's title shows it, in the words of the
-// messages in use; empty for the shipped set.
+// messages in use (or of `language`); empty for the shipped set.
 std::string SetName();
+std::string SetName(Language language);
 
 // How the statistics know the chosen set: its kind, its key among the best
 // scores, the puzzle's day, and for a set made from a seed or a day the

@@ -111,4 +111,27 @@ TEST_F(RecordsRunTest, ExportAndImportMoveTheRecordsAndRefuseADamagedCode)
     EXPECT_NE(RunIn(other, "--stats --lang en").out.find("Puzzles from a seed: 1 played, 1 to the end"), std::string::npos);
 }
 
+// What an import says it merged: the file named, or the code read from the
+// terminal (it said "the records of -").
+TEST_F(RecordsRunTest, AnImportSaysWhatItMerged)
+{
+    ASSERT_EQ(PlayEsc(Dir(), "--puzzles 4711 --lang en").code, 0);
+    ASSERT_EQ(RunIn(Dir(), "--export code.txt").code, 0);
+    struct Said {
+        const char* args;
+        const char* out;
+    };
+    const std::string file = (Dir() / "code.txt").string();
+    const Said cases[] = {
+        {"--import - --lang en <code.txt", "The records read from the terminal are merged into yours.\n"},
+        {"--import - --lang de <code.txt", "Die Aufzeichnungen vom Terminal sind mit deinen zusammengef\xC3\xBChrt.\n"},
+        {"--import code.txt --lang en", "The records of code.txt are merged into yours.\n"},
+    };
+    for (const Said& c : cases) {
+        const Outcome imported = RunIn(Dir(), c.args);
+        EXPECT_EQ(imported.code, 0) << c.args << ": " << imported.err;
+        EXPECT_EQ(imported.out, c.out) << c.args;
+    }
+}
+
 }  // namespace

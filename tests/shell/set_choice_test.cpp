@@ -208,4 +208,29 @@ TEST_F(LevelSetsDeathTest, AnUnreadableLevelStopsTheStart)
     EXPECT_FALSE(fs::exists("sets"));
 }
 
+
+
+// A set's name in each language, whatever language the messages in use
+// speak: the page's result to share follows its DE/EN switch.
+TEST_F(LevelSetsTest, TheSetIsNamedInEachLanguage)
+{
+    struct NameCase {
+        std::vector<const char*> args;
+        const char* german;
+        const char* english;
+    };
+    const NameCase cases[] = {
+        {{"--daily", "--date", "2026-12-18"}, "R\xC3\xA4tsel vom 2026-12-18", "puzzle of 2026-12-18"},
+        {{"--puzzles", "4711"}, "R\xC3\xA4tsel 4711", "puzzles 4711"},
+        {{}, "", ""},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.english);
+        ASSERT_EQ(Choosing(c.args).message, "");
+        EXPECT_EQ(SetName(Language::German), c.german);
+        EXPECT_EQ(SetName(Language::English), c.english);
+        ResetSetChoice();
+    }
+}
+
 }  // namespace

@@ -24,15 +24,16 @@ function today() {
 function expect(what, ok) { if (!ok) throw new Error(what); }
 
 // A page of `query` in `context`, with the clipboard granted and without a
-// share sheet (as on a desktop), so that Share copies.
-async function openPage(context, query) {
+// share sheet (as on a desktop), so that Share copies; `phone`: a phone's
+// screen held upright, touch and all.
+async function openPage(context, query, phone) {
   await context.overridePermissions(new URL(url).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
   const page = await context.newPage();
   await testHooks(page);
   page.errors = [];
   page.on('pageerror', error => page.errors.push(error.message));
   await page.evaluateOnNewDocument(() => { delete Navigator.prototype.share; });
-  await page.setViewport({ width: 1000, height: 800 });
+  await page.setViewport(phone ? { width: 390, height: 844, isMobile: true, hasTouch: true } : { width: 1000, height: 800 });
   await page.goto(url + query);
   await page.waitForFunction(() => Module.talvoro && Module.talvoro.testHooks.presents > 0, { timeout: 20000 });
   return page;
@@ -97,6 +98,96 @@ function shareAndPanels(lang) {
     expect(`a past day's link is ${link}`, /^\?daily&date=\d{4}-\d{2}-\d{2}/.test(link));
     await page.screenshot({ path: path.join(workDir, `${lang}-archive.png`) });
     expect('errors: ' + page.errors.join('; '), page.errors.length === 0);
+  };
+}
+
+// The DE/EN switch after a game: Share gives the result in the page's new
+// language, a refused code is told in it, and every link of the page that
+// named the language now names the new one.
+async function switchAfterTheGame(context) {
+  const date = today();
+  const page = await openPage(context, '?daily&lang=en');
+  await playToEnd(page);
+  await page.click('#language button[data-lang="de"]');
+  await page.click('#share');
+  await page.waitForFunction(() => !document.getElementById('shared').hidden, { timeout: 5000 });
+  const shared = await page.evaluate(() => navigator.clipboard.readText());
+  for (const word of ['Rätsel vom ' + date, '0 von 19 Leveln', '0 Punkte'])
+    expect(`after the switch the clipboard holds ${JSON.stringify(shared)}, without ${word}`, shared.includes(word));
+  await page.click('#archive-button');
+  const links = await page.$$eval('#puzzles a, #archive-list a', list => list.map(a => a.getAttribute('href')));
+  for (const link of links)
+    expect(`after the switch a link is ${link}`, link.endsWith('&lang=de') && !link.includes('lang=en'));
+  expect('the footer and the archive have no links', links.length > 30);
+  await page.click('#records-close');
+  await page.click('#move-button');
+  await page.type('#import-code', 'TALVORO1-xyz-00000000');
+  await page.click('#import-button');
+  await page.waitForFunction(() => document.getElementById('import-said').textContent !== '', { timeout: 5000 });
+  const said = await page.$eval('#import-said', e => e.textContent);
+  expect(`a refused code is told as ${JSON.stringify(said)}`, said.includes('beschädigt'));
+  expect('errors: ' + page.errors.join('; '), page.errors.length === 0);
+}
+
+// A game of the day and one of a seed: each kind's games on bars of their
+// own, under the kind's name, the bar of their levels cleared filled; in
+// both languages every bar begins where the others do, its label on one
+// line (a full bar once squeezed its label, "alle 19" over two lines).
+async function barsPerKind(context) {
+  for (const query of ['?daily&lang=en', '?puzzles=4711&lang=en']) {
+    const page = await openPage(context, query);
+    await playToEnd(page);
+    await page.close();
+  }
+  const page = await openPage(context, '?lang=en');
+  await page.click('#stats-button');
+  const kinds = await page.$$eval('#stats .kind-bars', parts => parts.map(part => ({
+    kind: part.dataset.kind, name: part.querySelector('h4').textContent,
+    first: part.querySelector('.bar').textContent, filled: part.querySelectorAll('.bar:not(.none)').length })));
+  expect(`the bars are ${JSON.stringify(kinds)}`, JSON.stringify(kinds) === JSON.stringify([
+    { kind: 'daily', name: 'Puzzles of the day', first: '1', filled: 1 },
+    { kind: 'puzzles', name: 'Puzzles from a seed', first: '1', filled: 1 }]));
+  for (const lang of ['en', 'de']) {
+    await page.click(`#language button[data-lang="${lang}"]`);
+    await page.click('#records-close');
+    await page.click('#stats-button');
+    const rows = await page.$$eval('#stats .bar-row', list => list.map(row => ({
+      label: row.querySelector('.bar-label').textContent, left: row.querySelector('.bar').getBoundingClientRect().left,
+      height: row.querySelector('.bar-label').getBoundingClientRect().height })));
+    for (const row of rows)
+      expect(`${lang}: the bar of ${row.label} begins at ${row.left}, its label ${row.height} px high, the first ${JSON.stringify(rows[0])}`,
+        Math.abs(row.left - rows[0].left) < 0.5 && Math.abs(row.height - rows[0].height) < 0.5);
+  }
+}
+
+// On a phone held upright, in both languages: the panel within the screen,
+// its title clear of the close button, every day of the archive on a line
+// of its own, none over another.
+function archiveOnAPhone(lang) {
+  return async context => {
+    const page = await openPage(context, `?daily&lang=${lang}`, true);
+    await playToEnd(page);
+    await page.click('#archive-button');
+    const panel = await page.$eval('#records', e => { const r = e.getBoundingClientRect(); return [r.left, r.right]; });
+    expect(`the panel lies at ${panel}`, panel[0] >= 0 && panel[1] <= 390);
+    const title = await page.$eval('#archive h2', h => {
+      const words = document.createRange();
+      words.selectNodeContents(h);
+      return { right: words.getBoundingClientRect().right, close: document.getElementById('records-close').getBoundingClientRect().left };
+    });
+    expect(`the title reaches ${title.right} px, the close button begins at ${title.close}`, title.right <= title.close);
+    const days = await page.$$eval('#archive-list li', list => list.map(li => {
+      const r = li.getBoundingClientRect(), a = li.querySelector('a').getBoundingClientRect();
+      return { left: r.left, right: r.right, top: r.top, bottom: r.bottom, line: a.height, text: li.innerText };
+    }));
+    expect(`the archive lists ${days.length} days`, days.length === 30);
+    for (const [k, day] of days.entries()) {
+      expect(`${JSON.stringify(day.text)} takes ${day.bottom - day.top} px, a line being ${day.line}`, day.bottom - day.top < 1.5 * day.line);
+      for (const other of days.slice(k + 1))
+        expect(`${JSON.stringify(day.text)} lies over ${JSON.stringify(other.text)}`,
+          day.right <= other.left || other.right <= day.left || day.bottom <= other.top || other.bottom <= day.top);
+    }
+    await page.screenshot({ path: path.join(workDir, `${lang}-phone-archive.png`) });
   };
 }
 
@@ -208,6 +299,10 @@ async function moveRecords(context) {
 const Cases = [
   ['Share, statistics and archive in English', shareAndPanels('en')],
   ['Share, statistics and archive in German', shareAndPanels('de')],
+  ['the switch of language after a game', switchAfterTheGame],
+  ['each kind of set on bars of its own', barsPerKind],
+  ['the archive on a phone in English', archiveOnAPhone('en')],
+  ['the archive on a phone in German', archiveOnAPhone('de')],
   ['a link asks before it leaves a game', leavingAsks],
   ['two tabs ending games at once both count', twoTabs],
   ['records moved to another browser', moveRecords],

@@ -34,8 +34,17 @@ std::string NewStoreId()
 
 void Tell(const std::string& line) { std::fprintf(stderr, "talvoro: %s\n", line.c_str()); }
 
+// Where the file is damaged, in the player's words.
+std::string FaultWords(const StatsFault& fault, Language language)
+{
+    const RecordTexts& words = RecordTextsOf(language);
+    if (fault.line == 0)
+        return std::string(words.statsEmpty);
+    return FillIn(fault.unended ? words.statsLineUnended : words.statsLine, {{"line", std::to_string(fault.line)}});
+}
+
 // The statistics of the file; nullopt with `why` when it is damaged.
-std::optional<Stats> ReadStats(const std::string& path, std::string& why)
+std::optional<Stats> ReadStats(const std::string& path, Language language, std::string& why)
 {
     std::vector<uint8_t> bytes;
     const FileRead read = ReadDataFile(path, bytes);
@@ -47,14 +56,18 @@ std::optional<Stats> ReadStats(const std::string& path, std::string& why)
         why = FileReadText(read);
         return std::nullopt;
     }
-    return ParseStats(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &why);
+    StatsFault fault;
+    auto stats = ParseStats(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &fault);
+    if (!stats)
+        why = FaultWords(fault, language);
+    return stats;
 }
 
 Stats ReadOrSetAside(const std::string& folder, Language language)
 {
     const std::string path = InFolder(folder, StatsFileName);
     std::string why;
-    if (auto stats = ReadStats(path, why))
+    if (auto stats = ReadStats(path, language, why))
         return *stats;
     const std::string aside = InFolder(folder, StatsAsideName);
     std::error_code ignored;

@@ -249,7 +249,7 @@ std::string StatsText(const Stats& stats)
     return text;
 }
 
-std::optional<Stats> ParseStats(std::string_view text, std::string* why)
+std::optional<Stats> ParseStats(std::string_view text, StatsFault* fault)
 {
     Stats stats;
     int number = 0;
@@ -257,8 +257,8 @@ std::optional<Stats> ParseStats(std::string_view text, std::string* why)
     while (at < text.size()) {
         const size_t end = text.find('\n', at);
         if (end == std::string_view::npos) {
-            if (why)
-                *why = "line " + std::to_string(number + 1) + " has no end";
+            if (fault)
+                *fault = StatsFault{number + 1, true};
             return std::nullopt;
         }
         const std::string_view line = text.substr(at, end - at);
@@ -266,14 +266,14 @@ std::optional<Stats> ParseStats(std::string_view text, std::string* why)
         ++number;
         const bool good = number == 1 ? line == Header : ReadLine(line, stats);
         if (!good) {
-            if (why)
-                *why = "line " + std::to_string(number);
+            if (fault)
+                *fault = StatsFault{number, false};
             return std::nullopt;
         }
     }
     if (number == 0) {
-        if (why)
-            *why = "empty";
+        if (fault)
+            *fault = StatsFault{};
         return std::nullopt;
     }
     // Zero rows are never written; a store's kinds that were not listed stay zero.

@@ -81,7 +81,14 @@ Streaks StreaksOf(const Stats& stats, int today);
 // best score, each day's better result. The same whichever side merges.
 void MergeStats(Stats& into, const Stats& other);
 
-// The file's text, and back. Reading fails (nullopt, `why` says where) on
+// Where a text the writer would not have written goes wrong: its line
+// (from 1; 0 for an empty text), and whether that line has no end.
+struct StatsFault {
+    int line = 0;
+    bool unended = false;
+};
+
+// The file's text, and back. Reading fails (nullopt, `fault` says where) on
 // anything the writer would not have written.
 std::string StatsText(const Stats& stats);
-std::optional<Stats> ParseStats(std::string_view text, std::string* why = nullptr);
+std::optional<Stats> ParseStats(std::string_view text, StatsFault* fault = nullptr);

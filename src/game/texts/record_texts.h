@@ -28,9 +28,13 @@ struct RecordTexts {
     std::string_view dayWon;          // won, {points} points
     std::string_view noGames;
     std::string_view statsSetAside;   // {file} was damaged ({why}), kept as {aside}; the statistics start afresh
+    std::string_view statsLine;       // the {why} of a bad line: line {line}
+    std::string_view statsLineUnended;  // ... of a line cut off: line {line} has no end
+    std::string_view statsEmpty;      // ... of an empty file
     std::string_view statsNotWritten; // {file} could not be written ({why})
     std::string_view exported;        // records written to {file}
     std::string_view imported;        // records of {file} merged in
+    std::string_view importedCode;    // ... of a code read from the terminal (the page says its own words)
     std::string_view codeDamaged, codeVersion, codeTooLarge, codeEmpty;
     std::string_view importUnreadable;   // {file} cannot be read ({why})
 };

@@ -154,20 +154,48 @@ TEST(RecordsCode, RefusesDamagedOtherOrOversizedCodesAndChangesNothing)
     EXPECT_TRUE(ReadRecordsCode("  " + code.substr(0, 30) + "\n" + code.substr(30) + "\n", fault));
 }
 
-TEST(StatsFile, ADamagedFileIsSetAsideAndCountingGoesOn)
+// A damaged file is set aside, told in the player's language (where it
+// is damaged too), and counting goes on afresh.
+struct DamagedCase {
+    const char* what;
+    const char* text;
+    Language language;
+    const char* told;
+};
+
+const DamagedCase DamagedCases[] = {
+    {"a bad line, in German", "talvoro-stats 1\ngames x daily 3\n", Language::German,
+     "talvoro: statistics.txt war besch\xC3\xA4" "digt (Zeile 2) und liegt jetzt als statistics.damaged.txt; die Statistik "
+     "beginnt neu.\n"},
+    {"a bad line, in English", "talvoro-stats 1\nstore a\nday x\n", Language::English,
+     "talvoro: statistics.txt was damaged (line 3) and is kept as statistics.damaged.txt; the statistics start afresh.\n"},
+    {"a last line without its end, in German", "talvoro-stats 1\nstore a", Language::German,
+     "talvoro: statistics.txt war besch\xC3\xA4" "digt (Zeile 2 endet nicht) und liegt jetzt als statistics.damaged.txt; die "
+     "Statistik beginnt neu.\n"},
+    {"a first line without its end, in English", "garbage", Language::English,
+     "talvoro: statistics.txt was damaged (line 1 has no end) and is kept as statistics.damaged.txt; the statistics start "
+     "afresh.\n"},
+    {"an empty file, in German", "", Language::German,
+     "talvoro: statistics.txt war besch\xC3\xA4" "digt (leer) und liegt jetzt als statistics.damaged.txt; die Statistik "
+     "beginnt neu.\n"},
+};
+
+TEST(StatsFile, ADamagedFileIsSetAsideToldAndCountingGoesOn)
 {
-    const fs::path here = MakeTempDir();
-    WriteFileText(here / StatsFileName, "talvoro-stats 1\ngames x daily 3\n");
-    testing::internal::CaptureStderr();
-    EXPECT_TRUE(UpdateStatsFile(here.string(), Language::German, [](Stats& stats) {
-        CountGameStarted(stats, SetKind::Puzzles);
-    }));
-    const std::string told = testing::internal::GetCapturedStderr();
-    EXPECT_NE(told.find("beschädigt"), std::string::npos) << told;
-    EXPECT_EQ(ReadFileText(here / StatsAsideName), "talvoro-stats 1\ngames x daily 3\n");
-    const Stats now = ReadStatsFile(here.string(), Language::German);
-    EXPECT_EQ(TotalCounts(now, SetKind::Puzzles).played, 1u);
-    EXPECT_EQ(TotalCounts(now, SetKind::Daily).played, 0u);
+    for (const DamagedCase& c : DamagedCases) {
+        SCOPED_TRACE(c.what);
+        const fs::path here = MakeTempDir();
+        WriteFileText(here / StatsFileName, c.text);
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(UpdateStatsFile(here.string(), c.language, [](Stats& stats) {
+            CountGameStarted(stats, SetKind::Puzzles);
+        }));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.told);
+        EXPECT_EQ(ReadFileText(here / StatsAsideName), c.text);
+        const Stats now = ReadStatsFile(here.string(), c.language);
+        EXPECT_EQ(TotalCounts(now, SetKind::Puzzles).played, 1u);
+        EXPECT_EQ(TotalCounts(now, SetKind::Daily).played, 0u);
+    }
 }
 
 TEST(StatsFile, TwoCopiesEndingGamesAtOnceBothCount)
@@ -195,9 +223,9 @@ TEST(StatsFile, ReadsBackWhatItWrote)
     CountGameStarted(stats, SetKind::Levels);
     CountGameEnded(stats, GameOutcome{SetKind::Levels, "levels-00ff", "", 30, true, -5, false});
     CountGameEnded(stats, Daily("2026-01-02", 19, 1900, true));
-    std::string why;
-    const auto back = ParseStats(StatsText(stats), &why);
-    ASSERT_TRUE(back) << why;
+    StatsFault fault;
+    const auto back = ParseStats(StatsText(stats), &fault);
+    ASSERT_TRUE(back) << "line " << fault.line;
     EXPECT_EQ(*back, stats);
     for (const char* bad : {"", "talvoro-stats 2\n", "talvoro-stats 1\nday 2026-02-30 1 0 5 1\n",
                             "talvoro-stats 1\ngames a daily 2 3\n", "talvoro-stats 1\ngames a daily 2 2 1 2\n",

@@ -8,8 +8,6 @@
 (function () {
   const self = Module.talvoro;
   const text = (key, values) => self.text(key, values);
-  const keep = new URLSearchParams(location.search).has('lang')
-    ? '&lang=' + encodeURIComponent(new URLSearchParams(location.search).get('lang')) : '';
   let result = '';
 
   // The local date, as the game's puzzle of the day follows it.
@@ -33,6 +31,8 @@
     share.hidden = false;
   };
   share.addEventListener('click', async () => {
+    // In the page's language now, which its switch may have changed since the game ended.
+    result = call('web_share_text', self.language) || result;
     if (navigator.share) {
       try { await navigator.share({ text: result }); return; } catch (error) {
         if (error && error.name === 'AbortError') return;   // the player closed the sheet
@@ -52,12 +52,13 @@
     if (link && self.playing && !window.confirm(text('leaveGame'))) event.preventDefault();
   });
 
-  function call(name, argument) {
+  // The game's function `name` with texts after it, its answer as a text.
+  function call(name) {
     const fn = Module['_' + name];
     if (typeof fn !== 'function' || !self.startedAt) return null;
-    const input = argument === undefined ? 0 : allocateUTF8(argument);
-    const pointer = input ? fn(input) : fn();
-    if (input) _free(input);
+    const inputs = Array.prototype.slice.call(arguments, 1).map(argument => allocateUTF8(argument));
+    const pointer = fn.apply(null, inputs);
+    for (const input of inputs) _free(input);
     const answer = pointer ? UTF8ToString(pointer) : null;
     if (pointer) _free(pointer);
     return answer;
@@ -72,7 +73,7 @@
 
   function dayLink(date) {
     const a = element('a', '', date);
-    a.href = '?daily&date=' + date + keep;
+    a.href = '?daily&date=' + date + self.languageQuery();
     return a;
   }
 
@@ -82,15 +83,17 @@
       : text('dayReached', { level: day.cleared + 1, points: day.points });
   }
 
-  // The bars of how far the games of one kind got.
-  function bars(cleared) {
+  // The bars of how far the games of one kind got: for the sets of 19
+  // levels (`full`) every count up to all of them, for folders as far as
+  // any game got.
+  function bars(cleared, full) {
     const list = element('div', 'bars');
     const most = Math.max(1, ...cleared);
-    const count = Math.max(cleared.length, 20);
+    const count = full ? Math.max(cleared.length, full + 1) : Math.max(cleared.length, 1);
     for (let n = 0; n < count; ++n) {
       const games = cleared[n] || 0;
       const row = element('div', 'bar-row');
-      row.append(element('span', 'bar-label', n === 19 ? text('allLevels') : String(n)));
+      row.append(element('span', 'bar-label', n === full ? text('allLevels') : String(n)));
       const bar = element('span', 'bar', String(games));
       bar.style.width = Math.max(4, 100 * games / most) + '%';
       if (games === 0) bar.classList.add('none');
@@ -120,7 +123,15 @@
     }
     body.append(table);
     body.append(element('h3', '', text('howFar')));
-    body.append(bars(stats.kinds.daily.ended ? stats.kinds.daily.cleared : stats.kinds.puzzles.cleared));
+    // Each kind's games on bars of their own, under its name; before any
+    // game ended, the empty bars of the puzzle of the day.
+    const ended = ['daily', 'puzzles', 'levels'].filter(kind => stats.kinds[kind].ended > 0);
+    for (const kind of ended.length ? ended : ['daily']) {
+      const part = element('div', 'kind-bars');
+      part.dataset.kind = kind;
+      part.append(element('h4', '', text('kind_' + kind)), bars(stats.kinds[kind].cleared, kind === 'levels' ? 0 : 19));
+      body.append(part);
+    }
     const best = Object.entries(stats.best);
     if (best.length) {
       body.append(element('h3', '', text('bestScores')));
@@ -174,7 +185,7 @@
     const date = document.getElementById('archive-date').value;
     if (!/^\d{4}-\d{2}-\d{2}$/.test(date)) return;
     if (self.playing && !window.confirm(text('leaveGame'))) return;
-    location.search = '?daily&date=' + date + keep;
+    location.search = '?daily&date=' + date + self.languageQuery();
   });
   document.getElementById('export-copy').addEventListener('click', async () => {
     try {
@@ -190,7 +201,7 @@
     // folder brought up to date first (storage.js).
     await self.storage.lock(4000);
     let answer;
-    try { answer = call('web_import_code', code); } finally { self.storage.unlock(); }
+    try { answer = call('web_import_code', code, self.language); } finally { self.storage.unlock(); }
     const said = document.getElementById('import-said');
     if (answer === null) return;
     const taken = answer.startsWith('1 ');

@@ -321,7 +321,15 @@
       button.setAttribute('aria-pressed', String(button.dataset.lang === self.language));
   };
 
-  // The switch: kept for the next visit, and in the address if it names one.
+  // What a link of the page's own adds to keep the language: the address's
+  // &lang=, when it names one (else the kept choice decides there too).
+  self.languageQuery = function () {
+    const asked = new URLSearchParams(location.search).get('lang');
+    return asked ? '&lang=' + encodeURIComponent(asked) : '';
+  };
+
+  // The switch: kept for the next visit, and in the address if it names
+  // one, and so in every link of the page that names it.
   self.setLanguage = function (code) {
     if (!(code in Texts)) return;
     self.language = code;
@@ -330,6 +338,10 @@
     if (address.searchParams.has('lang')) {
       address.searchParams.set('lang', code);
       history.replaceState(history.state, '', address);
+      for (const link of document.querySelectorAll('a[href*="lang="]')) {
+        const href = link.getAttribute('href');
+        if (/^\?/.test(href)) link.setAttribute('href', href.replace(/([?&]lang=)[^&#]*/, '$1' + code));
+      }
     }
     self.showTexts();
     if (said) self.say(said.key, said.values);
