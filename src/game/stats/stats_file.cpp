@@ -69,10 +69,15 @@ Stats ReadOrSetAside(const std::string& folder, Language language)
     std::string why;
     if (auto stats = ReadStats(path, language, why))
         return *stats;
-    const std::string aside = InFolder(folder, StatsAsideName);
+    std::string asideName;
     std::error_code ignored;
-    std::filesystem::rename(path, aside, ignored);
-    Tell(FillIn(RecordTextsOf(language).statsSetAside, {{"file", StatsFileName}, {"why", why}, {"aside", StatsAsideName}}));
+    for (int copy = 1; copy <= StatsAsideCopies; ++copy) {
+        asideName = StatsAsideNameOf(copy);
+        if (!std::filesystem::exists(InFolder(folder, asideName), ignored))
+            break;
+    }
+    std::filesystem::rename(path, InFolder(folder, asideName), ignored);
+    Tell(FillIn(RecordTextsOf(language).statsSetAside, {{"file", StatsFileName}, {"why", why}, {"aside", asideName}}));
     return Stats{};
 }
 
@@ -101,6 +106,11 @@ bool MergeTableFile(const std::string& folder, const std::string& key, const Sco
 }
 
 }  // namespace
+
+std::string StatsAsideNameOf(int copy)
+{
+    return copy <= 1 ? StatsAsideName : "statistics.damaged." + std::to_string(copy) + ".txt";
+}
 
 Stats ReadStatsFile(const std::string& folder, Language language) { return ReadOrSetAside(folder, language); }
 

@@ -14,10 +14,17 @@
 #include "game/stats/stats_record.h"
 
 constexpr const char* StatsAsideName = "statistics.damaged.txt";
+// A damaged file never replaces one set aside before: the next goes to
+// statistics.damaged.2.txt and so on up to this number, the last of which
+// is then replaced.
+constexpr int StatsAsideCopies = 9;
+
+// The name of the `copy`th file set aside (1 is StatsAsideName).
+std::string StatsAsideNameOf(int copy);
 
 // The statistics now kept in `folder` ("" for the working folder): fresh
-// ones when there is no file; a damaged file is renamed to StatsAsideName
-// and told on stderr in `language`.
+// ones when there is no file; a damaged file is renamed to the first free
+// StatsAsideNameOf and told on stderr in `language`.
 Stats ReadStatsFile(const std::string& folder, Language language);
 
 // Reads the file again under the lock, lets `change` work on it (with a

@@ -198,6 +198,30 @@ TEST(StatsFile, ADamagedFileIsSetAsideToldAndCountingGoesOn)
     }
 }
 
+// Each damaged file is kept: a later one never replaces one set aside
+// before, until the last name is reached, which the newest then takes.
+TEST(StatsFile, EveryDamagedFileIsKeptApartUpToTheLastName)
+{
+    const fs::path here = MakeTempDir();
+    auto damageAndCount = [&](const std::string& text) {
+        WriteFileText(here / StatsFileName, text);
+        testing::internal::CaptureStderr();
+        UpdateStatsFile(here.string(), Language::English, [](Stats& stats) { CountGameStarted(stats, SetKind::Daily); });
+        return testing::internal::GetCapturedStderr();
+    };
+    EXPECT_NE(damageAndCount("first damage").find("kept as statistics.damaged.txt;"), std::string::npos);
+    EXPECT_NE(damageAndCount("second damage").find("kept as statistics.damaged.2.txt;"), std::string::npos);
+    EXPECT_EQ(ReadFileText(here / StatsAsideName), "first damage");
+    EXPECT_EQ(ReadFileText(here / StatsAsideNameOf(2)), "second damage");
+    for (int copy = 3; copy <= StatsAsideCopies + 1; ++copy)
+        damageAndCount("damage " + std::to_string(copy));
+    EXPECT_EQ(ReadFileText(here / StatsAsideName), "first damage");
+    EXPECT_EQ(ReadFileText(here / StatsAsideNameOf(StatsAsideCopies - 1)), "damage " + std::to_string(StatsAsideCopies - 1));
+    EXPECT_EQ(ReadFileText(here / StatsAsideNameOf(StatsAsideCopies)), "damage " + std::to_string(StatsAsideCopies + 1));
+    EXPECT_FALSE(fs::exists(here / StatsAsideNameOf(StatsAsideCopies + 1)));
+    EXPECT_EQ(TotalCounts(ReadStatsFile(here.string(), Language::English), SetKind::Daily).played, 1u);
+}
+
 TEST(StatsFile, TwoCopiesEndingGamesAtOnceBothCount)
 {
     const fs::path here = MakeTempDir();

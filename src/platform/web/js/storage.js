@@ -11,11 +11,11 @@ Module.talvoro.storage = (function () {
   // The kept files by their names in the game's folder; another kind of
   // kept file adds its pattern here.
   const Kept = [/^HISCORE\.DAT$/, /^Savegame\.dat$/, /^sets\/[\w-]+\/[\w.-]+$/, /^sets\/recent\.txt$/,   // recent.txt: the puzzle sets played last
-    /^statistics(\.damaged)?\.txt$/];   // the statistics of the puzzle sets, and a damaged one set aside
-  // The game sets a damaged statistics file aside by renaming it to this
-  // (game/stats/stats_file.h), says so on stderr and goes on with fresh
-  // statistics: the page says it on its status line.
-  const StatsAside = 'statistics.damaged.txt';
+    /^statistics(\.damaged(\.[2-9])?)?\.txt$/];   // the statistics of the puzzle sets, and the damaged ones set aside
+  // The game sets a damaged statistics file aside by renaming it to a name
+  // of these (game/stats/stats_file.h), says so on stderr and goes on with
+  // fresh statistics: the page says it on its status line.
+  const StatsAside = /^statistics\.damaged(\.[2-9])?\.txt$/;
   const LockName = 'talvoro-files';
   const channel = window.BroadcastChannel ? new BroadcastChannel('talvoro-files') : null;
   const unkept = new Set();   // written here but not (yet) in the store: this copy is the newer
@@ -153,7 +153,7 @@ Module.talvoro.storage = (function () {
       if (folder === null || !path.startsWith(folder + '/')) return;
       const name = path.slice(folder.length + 1);
       if (self.isKept(name)) keep(name, FS.readFile(path));
-      if (name === StatsAside) Module.talvoro.say('statsSetAside', { aside: StatsAside });
+      if (StatsAside.test(name)) Module.talvoro.say('statsSetAside', { aside: name });
     };
   });
   return self;
