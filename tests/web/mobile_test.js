@@ -455,30 +455,56 @@ async function manifest(url) {
     const size = `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;
     if (size !== icon.sizes) throw new Error(`${icon.src} is ${size}, not ${icon.sizes}`);
   }
+  // The first visit's transfer: the files the service worker keeps, each
+  // as the server sends it (its .gz beside it, which must be the file, or
+  // the file itself where the build kept none), and one language's data.
   const sw = fs.readFileSync(path.join(pageDir, 'sw.js'), 'utf8');
-  const files = JSON.parse('[' + /Files = \[(.*)\]/.exec(sw)[1].replace(/'/g, '"') + ']');
-  results.gzippedKB = Math.round(['sw.js', ...files].reduce((sum, file) =>
-    sum + zlib.gzipSync(fs.readFileSync(path.join(pageDir, file)), { level: 9 }).length, 0) / 1024);
-  // The goal is 250 KB; the page is not there yet (bench/README.md), and
-  // may not grow meanwhile.
-  if (results.gzippedKB >= 295) throw new Error(`the page is ${results.gzippedKB} KB gzipped`);
+  const list = name => JSON.parse('[' + new RegExp(name + ' = \\[(.*)\\]').exec(sw)[1].replace(/'/g, '"') + ']');
+  const sent = file => {
+    const plain = fs.readFileSync(path.join(pageDir, file)), gz = path.join(pageDir, file + '.gz');
+    if (!fs.existsSync(gz)) return plain.length;
+    const packed = fs.readFileSync(gz);
+    if (!zlib.gunzipSync(packed).equals(plain)) throw new Error(`${file}.gz is not ${file}`);
+    return packed.length;
+  };
+  const core = ['sw.js', ...list('Files')].reduce((sum, file) => sum + sent(file), 0);
+  const packs = list('Packs');
+  if (packs.join() !== 'de.data,en.data') throw new Error(`the languages' data are ${packs}`);
+  for (const pack of packs) results['gzippedKB_' + pack] = Math.round((core + sent(pack)) / 1024);
+  results.gzippedKB = Math.max(...packs.map(pack => results['gzippedKB_' + pack]));
+  if (results.gzippedKB >= 250) throw new Error(`the page is ${results.gzippedKB} KB gzipped`);
 }
 
-// Offline: a reload with the server stopped starts and plays; then a new
-// version served is used whole at the next start.
+// Offline: a reload with the server stopped starts and plays, in the
+// language of the first visit, whose data alone was fetched; a switch to
+// the other language offline says that it needs the network, and the
+// start that cannot fetch it offers the kept language; then a new version
+// served is used whole at the next start, keeps the kept language's data
+// again, and a switch with the network keeps the other's for play offline.
 async function offline(context, first) {
   const { server, url } = first;
   const page = await context.newPage();
   await testHooks(page);
-  await page.goto(url + '?pad');
-  await page.waitForFunction(() => Module.talvoro && Module.talvoro.startedAt, { timeout: 15000 });
+  const started = (language, ms = 15000) => page.waitForFunction(language =>
+    Module.talvoro && Module.talvoro.testHooks.presents > 0 && Module.talvoro.gameLanguage === language, { timeout: ms }, language);
+  // Whether the one cache holds [de.data, en.data].
+  const kept = () => page.evaluate(async () => {
+    const names = await caches.keys();
+    if (names.length !== 1) return names;
+    const cache = await caches.open(names[0]);
+    return Promise.all(['de.data', 'en.data'].map(async name => !!(await cache.match(name))));
+  });
+  await page.goto(url + '?pad&lang=en');
+  await started('en');
   await page.waitForFunction(() => navigator.serviceWorker.controller || navigator.serviceWorker.ready.then(() => true),
                              { timeout: 15000 });
   await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => caches.match('en.data').then(Boolean), { timeout: 15000, polling: 200 });
+  if (JSON.stringify(await kept()) !== '[false,true]') throw new Error(`the languages' data kept: ${JSON.stringify(await kept())}`);
   await stop(server);
   const port = new URL(url).port;
   await page.goto(url + '?lang=en');
-  await page.waitForFunction(() => Module.talvoro && Module.talvoro.testHooks.presents > 0, { timeout: 15000 });
+  await started('en');
   await page.keyboard.press('2');
   await page.keyboard.press('2');
   await sleep(1500);
@@ -487,6 +513,17 @@ async function offline(context, first) {
   await page.keyboard.press('ArrowDown');
   await expectFrame(page, [1, 2], 'offline');
 
+  await page.click('#language button[data-lang="de"]');
+  await page.waitForFunction(() => document.getElementById('reload-note').dataset.text === 'languageNeedsNetwork' &&
+    !document.getElementById('reload-note').hidden, { timeout: 10000 });
+  await page.reload();   // at ?lang=de now
+  await page.waitForFunction(() => document.querySelector('#loading p').textContent.includes('de.data konnte nicht geladen werden'),
+                             { timeout: 15000 });
+  const offer = await page.waitForSelector('#loading button:nth-of-type(2)', { timeout: 5000 });
+  if (await offer.evaluate(b => b.textContent) !== 'Auf Englisch spielen') throw new Error('no start in English offered');
+  await Promise.all([page.waitForNavigation(), offer.click()]);
+  await started('en');
+
   // A new version: one changed file, and the worker the build would write.
   const next = path.join(workDir, 'page-next');
   fs.rmSync(next, { recursive: true, force: true });
@@ -494,19 +531,28 @@ async function offline(context, first) {
   fs.appendFileSync(path.join(next, 'page.css'), '\n/* next */\n');
   fs.writeFileSync(path.join(next, 'index.html'),
     fs.readFileSync(path.join(next, 'index.html'), 'utf8').replace('<body>', '<body data-next="yes">'));
-  const files = /Files = \[(.*)\]/.exec(fs.readFileSync(path.join(pageDir, 'sw.js'), 'utf8'))[1].replace(/'|\s/g, '');
+  const sw = fs.readFileSync(path.join(pageDir, 'sw.js'), 'utf8');
+  const list = name => new RegExp(name + ' = \\[(.*)\\]').exec(sw)[1].replace(/'|\s/g, '').split(',').join(';');
   execFileSync('cmake', [`-DPAGE_DIR=${next}`, '-DVERSION=next', `-DTEMPLATE=${path.join(__dirname, '../../src/platform/web/offline/sw.js.in')}`,
-    `-DFILES=${files.split(',').join(';')}`, '-P', path.join(__dirname, '../../src/platform/web/offline/service_worker.cmake')]);
+    `-DFILES=${list('Files')}`, `-DPACKS=${list('Packs')}`, '-P', path.join(__dirname, '../../src/platform/web/offline/service_worker.cmake')]);
   const second = await serve(next, port);
   await page.reload();   // the old version still, while the new one is fetched
   await page.waitForFunction(() => caches.keys().then(k => k.length === 1 && k[0].startsWith('talvoro-next-')),
                              { timeout: 20000, polling: 200 });
   await page.reload();
-  await page.waitForFunction(() => Module.talvoro && Module.talvoro.testHooks.presents > 0, { timeout: 15000 });
+  await started('en');
   const whole = await page.evaluate(async () => document.body.dataset.next === 'yes' &&
     (await (await fetch('page.css')).text()).includes('/* next */'));
   if (!whole) throw new Error('the new version is not used whole');
+  if (JSON.stringify(await kept()) !== '[false,true]') throw new Error(`the new version keeps ${JSON.stringify(await kept())}`);
+
+  await page.click('#language button[data-lang="de"]');
+  await page.waitForFunction(() => caches.match('de.data').then(Boolean), { timeout: 15000, polling: 200 });
+  if (await page.evaluate(() => document.getElementById('reload-note').dataset.text) !== 'languageNext')
+    throw new Error('the switch with the network says it needs the network');
   await stop(second.server);
+  await page.reload();
+  await started('de');
   await page.close();
 }
 

@@ -49,6 +49,10 @@
       languageDe: 'Deutsch',
       languageEn: 'Englisch',
       languageNext: 'Das Spiel selbst spricht Deutsch, sobald die Seite neu geladen ist.',
+      languageNeedsNetwork: 'Das Spiel selbst spricht Deutsch, sobald die Seite mit Netz neu geladen ist: ' +
+        'seine deutschen Bilder sind noch nicht gesichert.',
+      playGerman: 'Auf Deutsch spielen',
+      playEnglish: 'Auf Englisch spielen',
       practice: 'Übung',
       practiceSwitch: 'Übung: ohne Uhr und Bestenliste, mit Zurücknehmen und Tipps',
       practiceNext: 'Ab dem nächsten Start wird geübt.',
@@ -166,6 +170,10 @@
       languageDe: 'German',
       languageEn: 'English',
       languageNext: 'The game itself speaks English once the page is reloaded.',
+      languageNeedsNetwork: 'The game itself speaks English once the page is reloaded with the network: ' +
+        'its English pictures are not kept yet.',
+      playGerman: 'Play in German',
+      playEnglish: 'Play in English',
       practice: 'Practice',
       practiceSwitch: 'Practice: no clock, no high scores, with undo and hints',
       practiceNext: 'The next start is practice.',
