@@ -49,17 +49,31 @@ async function phone(context, url, width, height, prepare = async () => {}) {
       await client.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y }] });
     await sleep(after);
   };
+  // Where an element is; after holdLayout() asked of the page once: a
+  // query is a script run on the page's main thread (on a slowed CPU a
+  // task of the test's own, which the phone case would count as the page's).
+  let boxes = null;
+  const boxOf = async selector => {
+    if (boxes && boxes.has(selector)) return boxes.get(selector);
+    const box = await (await page.$(selector)).boundingBox();
+    if (boxes) boxes.set(selector, box);
+    return box;
+  };
   return {
     page,
     // The emulated screen as the phone shows it.
     shot: async file => fs.writeFileSync(file, Buffer.from((await client.send('Page.captureScreenshot', { format: 'png' })).data, 'base64')),
     client,
+    holdLayout: async selectors => {
+      boxes = new Map();
+      for (const selector of selectors) await boxOf(selector);
+    },
     key: async (key, after = 150) => {
-      const box = await (await page.$(`#pad button[data-key="${key}"]`)).boundingBox();
+      const box = await boxOf(`#pad button[data-key="${key}"]`);
       await touchAt(box.x + box.width / 2, box.y + box.height / 2, after);
     },
     cell: async (col, row, after = StepMs) => {
-      const box = await (await page.$('#screen')).boundingBox();
+      const box = await boxOf('#screen');
       await touchAt(box.x + cellX(col) * box.width, box.y + cellY(row) * box.height, after);
     },
   };
@@ -240,12 +254,12 @@ const canvasPixels = page => page.evaluate(() => {
 });
 
 // The thread time of each task of the renderers' main threads in a trace
-// (the long ones only: over 30 ms of the wall clock).
+// (those over 5 ms of the wall clock).
 function mainThreadTaskCpuMs(trace) {
   const events = trace.traceEvents || trace;
   const mains = new Set(events.filter(e => e.ph === 'M' && e.name === 'thread_name' && e.args.name === 'CrRendererMain')
                               .map(e => e.pid + ':' + e.tid));
-  return events.filter(e => e.ph === 'X' && e.name === 'ThreadControllerImpl::RunTask' && e.dur > 30000 &&
+  return events.filter(e => e.ph === 'X' && e.name === 'ThreadControllerImpl::RunTask' && e.dur > 5000 &&
                             mains.has(e.pid + ':' + e.tid))
                .map(e => (e.tdur || 0) / 1000);
 }
@@ -292,6 +306,7 @@ async function lateLevelsOnce(context, url, seed) {
   results.phoneDialogSeconds = +(await p.page.evaluate(() => Module.talvoro.testHooks.firstPresent / 1000)).toFixed(2);
   await p.key('2', 600);   // EGA
   await p.key('2', 1200);   // keyboard only
+  await p.holdLayout(['#screen', '#pad button[data-key="l"]']);   // the test's own queries before the measuring
   const titleAt = await p.page.evaluate(() => performance.now());
   await p.page.tracing.start({ categories: ['toplevel'] });
   await p.cell(3, 3, 1500);   // the title: a tap starts
