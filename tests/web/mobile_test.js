@@ -509,8 +509,12 @@ async function offline(context, first) {
     const cache = await caches.open(names[0]);
     return Promise.all(['de.data', 'en.data'].map(async name => !!(await cache.match(name))));
   });
+  const fetched = [];
+  page.on('request', request => fetched.push(new URL(request.url()).pathname.split('/').pop()));
   await page.goto(url + '?pad&lang=en');
   await started('en');
+  const datas = fetched.filter(name => /\.data$|^texts\.js$/.test(name));
+  if (datas.join() !== 'en.data') throw new Error(`a first visit in English fetched ${datas}`);
   await page.waitForFunction(() => navigator.serviceWorker.controller || navigator.serviceWorker.ready.then(() => true),
                              { timeout: 15000 });
   await page.evaluate(() => navigator.serviceWorker.ready);

@@ -1,8 +1,8 @@
-// The page's words in German and English. The language: ?lang=de|en in the
-// address, else the one the player chose before (kept in local storage),
-// else the browser's first language that is German or English, else
-// English. text(key, values) fills {name} places from `values`. The game
-// gets the language as --lang when it starts; the switch on the page
+// The page's words in German and English. The language: as index.html
+// chose it (talvoroLanguage: ?lang=de|en in the address, else the one the
+// player chose before, else the browser's, else English).
+// text(key, values) fills {name} places from `values`. The game gets the
+// language as --lang when it starts; the switch on the page
 // changes every word of the page at once (the status line and the set's
 // name and links too) and says that the game's screen changes with a
 // reload.
@@ -252,23 +252,8 @@
         'Every new level adds 40 seconds to the clock.',
     },
   };
-  const StoreKey = 'talvoro.lang';
-
-  function chosen() {
-    const asked = new URLSearchParams(location.search).get('lang');
-    if (asked in Texts) return asked;
-    try {
-      const kept = localStorage.getItem(StoreKey);
-      if (kept in Texts) return kept;
-    } catch (e) { /* storage blocked: the browser's languages decide */ }
-    for (const tag of navigator.languages || [navigator.language || '']) {
-      const code = String(tag).slice(0, 2).toLowerCase();
-      if (code in Texts) return code;
-    }
-    return 'en';
-  }
-
-  self.language = chosen();
+  const StoreKey = 'talvoro.lang';   // where index.html finds the language chosen before
+  self.language = window.talvoroLanguage in Texts ? window.talvoroLanguage : 'en';
   self.gameLanguage = self.language;   // what the game speaks until it starts again
   Module.arguments = (Module.arguments || []).concat(['--lang', self.language]);
 
