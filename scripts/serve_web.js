@@ -51,6 +51,14 @@ http.createServer((request, response) => {
   } else {
     body = fs.readFileSync(file);
   }
+  // Asked again whether it changed (a service worker's install): 304.
+  const tag = `"${body.length}-${Math.round(stat.mtimeMs)}${headers['Content-Encoding'] ? '-gz' : ''}"`;
+  headers.ETag = tag;
+  headers.Vary = 'Accept-Encoding';
+  if (request.headers['if-none-match'] === tag) {
+    response.writeHead(304, headers);
+    return response.end();
+  }
   headers['Content-Length'] = body.length;
   response.writeHead(200, headers);
   response.end(request.method === 'HEAD' ? undefined : body);

@@ -509,8 +509,19 @@ async function offline(context, first) {
     const cache = await caches.open(names[0]);
     return Promise.all(['de.data', 'en.data'].map(async name => !!(await cache.match(name))));
   });
-  const fetched = [];
+  const fetched = [], installed = {};
   page.on('request', request => fetched.push(new URL(request.url()).pathname.split('/').pop()));
+  // The bytes the worker's install got over the network for each file: the
+  // page had just fetched them, so the server's answer is that they did
+  // not change (a 304, which the browser's cache turns into its copy).
+  context.on('targetcreated', async target => {
+    if (target.type() !== 'service_worker') return;
+    const session = await target.createCDPSession();
+    const names = {};
+    session.on('Network.responseReceived', e => { names[e.requestId] = e.response.url.split('/').pop(); });
+    session.on('Network.loadingFinished', e => { installed[names[e.requestId]] = e.encodedDataLength; });
+    await session.send('Network.enable');
+  });
   await page.goto(url + '?pad&lang=en');
   await started('en');
   const datas = fetched.filter(name => /\.data$|^texts\.js$/.test(name));
@@ -520,6 +531,8 @@ async function offline(context, first) {
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => caches.match('en.data').then(Boolean), { timeout: 15000, polling: 200 });
   if (JSON.stringify(await kept()) !== '[false,true]') throw new Error(`the languages' data kept: ${JSON.stringify(await kept())}`);
+  if (!(installed['index.wasm'] < 1024 && installed['index.js'] < 1024))
+    throw new Error(`the worker's install fetched the page's files again: ${JSON.stringify(installed)}`);
   await stop(server);
   const port = new URL(url).port;
   await page.goto(url + '?lang=en');
