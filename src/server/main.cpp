@@ -1,5 +1,7 @@
 // talvoro-server: serves the page and the world table of the puzzle of the
 // day; run as `--replay DAY`, it is the child that replays one game.
+#include <sched.h>
+
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -25,6 +27,16 @@ constexpr double SubmissionCost = 5;   // a replay costs a core a while
 httplib::Server* running = nullptr;
 
 void StopOnSignal(int) { if (running) running->stop(); }
+
+// The cores this process may run on (taskset, systemd's CPUAffinity=, a
+// container's cpuset), not all the machine has.
+int UsableCores()
+{
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return CPU_COUNT(&set);
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 const char* Said(Language language, const char* german, const char* english)
 {
@@ -53,7 +65,7 @@ int Serve(const ServerOptions& options)
         std::fprintf(stderr, "talvoro-server: %s\n", error.what());
         return ExitUnavailable;
     }
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int cores = UsableCores();
     ApiSettings settings;
     settings.dataDir = DataFolder(options.data);
     settings.version = TALVORO_VERSION;

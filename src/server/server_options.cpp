@@ -124,7 +124,7 @@ const char* ServerUsageText(Language language)
                "  --port-file FILE   write the port into FILE once listening\n"
                "  --data DIR         the game's data files (default: beside the program)\n"
                "  --rate N           requests a second per address (default 20; 0: no limit)\n"
-               "  --replays N        games checked at once (default: one a core)\n"
+               "  --replays N        games checked at once (default: one a usable core)\n"
                "  --days-back N      how many days back a puzzle may be sent (default 7)\n"
                "  --threads N        connections served at once (default 16)\n"
                "  --lang de|en, --version, --help\n";
@@ -139,7 +139,7 @@ const char* ServerUsageText(Language language)
            "  --port-file DATEI  den Port in DATEI schreiben, sobald gehört wird\n"
            "  --data ORDNER      die Datendateien des Spiels (Vorgabe: neben dem Programm)\n"
            "  --rate N           Anfragen je Sekunde und Adresse (Vorgabe 20; 0: unbegrenzt)\n"
-           "  --replays N        Spiele, die zugleich geprüft werden (Vorgabe: eins je Kern)\n"
+           "  --replays N        Spiele, die zugleich geprüft werden (Vorgabe: eins je nutzbarem Kern)\n"
            "  --days-back N      wie viele Tage zurück ein Rätsel gesandt werden darf (Vorgabe 7)\n"
            "  --threads N        Verbindungen, die zugleich bedient werden (Vorgabe 16)\n"
            "  --lang de|en, --version, --help\n";

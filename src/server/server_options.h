@@ -13,7 +13,7 @@ struct ServerOptions {
     std::string page;                // the page's folder; empty: the API alone
     std::string data;                // the game's data files; empty: beside the program
     double rate = 20;                // requests a second per address; 0: no limit
-    int replays = 0;                 // replays at once; 0: one a core
+    int replays = 0;                 // replays at once; 0: one a core it may run on
     int daysBack = 7;
     int threads = 16;
     std::string replayDay;           // --replay DAY: the child's mode

@@ -54,11 +54,13 @@ def room(path):
     return best
 
 
+def sources(src):
+    return [f for f in sorted(src.rglob("*")) if f.suffix in (".cpp", ".h") and f.is_file()]
+
+
 def faults(src):
     found = []
-    for file in sorted(src.rglob("*")):
-        if file.suffix not in (".cpp", ".h") or not file.is_file():
-            continue
+    for file in sources(src):
         rel = file.relative_to(src).as_posix()
         here = room(rel)
         if here is None:
@@ -75,6 +77,10 @@ def faults(src):
 
 def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).parents[2])
+    if not sources(root / "src"):
+        # A wrong folder would otherwise pass with nothing looked at.
+        print(f"no source files under {root / 'src'}: give the project's folder")
+        return 2
     found = faults(root / "src")
     for line in found:
         print(line)

@@ -179,9 +179,14 @@ def postgres_bin():
 
 class Postgres:
     """A cluster of its own in a temporary folder on a free port of
-    127.0.0.1, as root runs it: as the postgres user."""
+    127.0.0.1, as root runs it: as the postgres user. The tests' cluster
+    does not sync (fsync=off: quicker, and a test's data may be lost with
+    the machine); a durable one keeps PostgreSQL's own settings. `preexec`
+    runs in its processes before they start (e.g. to pin them to cores)."""
 
-    def __init__(self):
+    def __init__(self, durable=False, preexec=None):
+        self.durable = durable
+        self.preexec = preexec
         self.bin = postgres_bin()
         self.folder = tempfile.mkdtemp(prefix="talvoro-pg-")
         os.chmod(self.folder, 0o755)
@@ -191,11 +196,14 @@ class Postgres:
         if os.geteuid() == 0:
             self.user = pwd.getpwnam("postgres")
             os.chown(self.folder, self.user.pw_uid, self.user.pw_gid)
-        self.run("initdb", "-D", self.data, "-U", "talvoro", "--auth=trust", "-E", "UTF8", "--no-sync")
+        self.run("initdb", "-D", self.data, "-U", "talvoro", "--auth=trust", "-E", "UTF8",
+                 *([] if durable else ["--no-sync"]))
         self.start()
         self.url = f"postgresql://talvoro@127.0.0.1:{self.port}/postgres"
 
     def _as_user(self):
+        if self.preexec:
+            self.preexec()
         if self.user:
             os.setgid(self.user.pw_gid)
             os.setuid(self.user.pw_uid)
@@ -206,7 +214,8 @@ class Postgres:
 
     def start(self):
         self.run("pg_ctl", "-D", self.data, "-l", os.path.join(self.folder, "log"), "-w", "-o",
-                 f"-p {self.port} -k {self.folder} -c listen_addresses=127.0.0.1 -c fsync=off", "start")
+                 f"-p {self.port} -k {self.folder} -c listen_addresses=127.0.0.1" + ("" if self.durable else " -c fsync=off"),
+                 "start")
 
     def stop(self, mode="fast"):
         self.run("pg_ctl", "-D", self.data, "-m", mode, "-w", "stop", check=False)

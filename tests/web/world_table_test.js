@@ -2,7 +2,7 @@
 // (SQLite) serving the page: a finished game of the day is sent (asked
 // once), shows in the world top 10, a second game of the same page load
 // goes too, and a row is watched, played back in the page from its
-// recording. Both games, as the page recorded them, replay natively
+// recording, saying so, and keeping none of the watched game's files. Both games, as the page recorded them, replay natively
 // headless to the page's trace and points.
 //   node world_table_test.js BUILD_DIR PAGE_DIR WORK_DIR
 'use strict';
@@ -144,6 +144,7 @@ async function sendAndWatch(context, url, keys) {
     if (!rows.includes(name + ' · ' + game.points)) throw new Error(`${name} has ${game.points} points in the page; the world table shows ${rows.join(', ')}`);
   }
   // Watched: the row's recording is the page's input.
+  const keptBefore = await page.evaluate(keptInStore);
   await page.click('#world-top a');
   await page.waitForFunction(() => Module.talvoro && Module.talvoro.testHooks.presents > 0 &&
                              Module.arguments.includes('--input'), { timeout: 20000 });
@@ -152,6 +153,28 @@ async function sendAndWatch(context, url, keys) {
   if (status !== watching) throw new Error('while watching the status line says ' + status);
   const presents = await page.evaluate(() => Module.talvoro.testHooks.presents);
   await page.waitForFunction(n => Module.talvoro.testHooks.presents > n + 20, { timeout: 20000 }, presents);
+  // On the board the status line still says the game is watched.
+  const level = await page.evaluate(() => Module.talvoro.text('worldWatchingLevel',
+    { set: Module.talvoro.setNameText() || Module.talvoro.text('gameSet'), level: 1 }));
+  await page.waitForFunction(text => document.getElementById('status').textContent === text, { timeout: 20000 }, level)
+    .catch(async () => { throw new Error('on the watched board the status line says ' + await page.$eval('#status', s => s.textContent)); });
+  // The watched game is the other player's: it finds none of the viewer's
+  // files, and once it has typed its name into its table, the viewer's
+  // kept files (table, saved game, statistics) are as they were.
+  const found = await page.evaluate(() => Module.talvoro.storage.keptFiles().filter(name => /HISCORE\.DAT$/.test(name) &&
+    FS.readFile(name, { encoding: 'utf8' }).includes('Web')));
+  if (found.length) throw new Error('the watched game found the viewer\'s table ' + found.join(', '));
+  await page.waitForFunction(() => Module.talvoro.storage.keptFiles().some(name => /HISCORE\.DAT$/.test(name) &&
+    FS.readFile(name, { encoding: 'utf8' }).includes('Web')), { timeout: 120000, polling: 500 });
+  await page.waitForFunction(() => Module.talvoro.storage.settled(), { timeout: 10000 });
+  if (await page.evaluate(keptInStore) !== keptBefore) throw new Error('watching a game changed the viewer\'s kept files');
+}
+
+// The page's kept files in the browser's store, as one text.
+async function keptInStore() {
+  const entries = await Module.talvoro.store.readAll();
+  return JSON.stringify(entries.map(entry =>   // in the order of their keys
+    [entry.key, Array.from(entry.value instanceof Uint8Array ? entry.value : new Uint8Array(entry.value))]));
 }
 
 (async () => {

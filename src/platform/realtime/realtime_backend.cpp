@@ -103,8 +103,10 @@ void RealtimeBackend::Wait(uint16_t ms)
         const int64_t left = end - NowUs();
         if (left <= 0)
             break;
-        // The last stretch is only yielded, for an exact end.
-        SleepForInput(left > timing_.spinBelowUs ? left - timing_.wakeEarlyUs : 0);
+        // The last stretch is only yielded, for an exact end. A controller
+        // is looked at as often as in an idle wait: a press and release
+        // within one long sleep would otherwise never be seen.
+        SleepForInput(left > timing_.spinBelowUs ? std::min(left - timing_.wakeEarlyUs, IdleWaitLimitMs() * 1000) : 0);
     }
     if (ms > 0)
         Advance(gameMs_ + ms);

@@ -54,7 +54,7 @@ protected:
     virtual void PresentIfChanged() = 0;
     // After each look at input (the window's controllers and title notices).
     virtual void Tick(int64_t /*nowUs*/) {}
-    // The longest sleep of an idle pass now.
+    // The longest sleep of an idle pass or of a Delay now.
     virtual int64_t IdleWaitLimitMs() { return timing_.maxIdleWaitMs; }
     virtual AudioSink& Audio() = 0;
     // The player is away (the window minimised, the page hidden, a

@@ -21,6 +21,10 @@ Module.talvoro.storage = (function () {
   const unkept = new Set();   // written here but not (yet) in the store: this copy is the newer
   let folder = null;
   let release = null;
+  // A game watched from the world table is someone else's: it finds none
+  // of this browser's files and keeps none (no table, saved game or
+  // statistics of the viewer change).
+  self.keepNothing = false;
 
   self.isKept = name => typeof name === 'string' && Kept.some(pattern => pattern.test(name));
 
@@ -60,6 +64,7 @@ Module.talvoro.storage = (function () {
   // Puts the kept files into the game's folder before the game reads them.
   self.restore = async function (path) {
     folder = path;
+    if (self.keepNothing) return;
     try {
       take(await store.readAll(), true);
     } catch (error) {
@@ -84,7 +89,7 @@ Module.talvoro.storage = (function () {
         }).catch(() => resolve(false));
       });
     }
-    if (store.ready()) {
+    if (store.ready() && !self.keepNothing) {
       try { take(await store.readAll(), false); } catch (error) { /* the copy stays; a write tells */ }
     }
     return held;
@@ -97,6 +102,7 @@ Module.talvoro.storage = (function () {
   };
 
   function keep(name, bytes) {
+    if (self.keepNothing) return;
     unkept.add(name);
     store.put(name, bytes).then(kept => {
       if (!kept) return;
@@ -108,7 +114,7 @@ Module.talvoro.storage = (function () {
   // Another tab kept a file: this tab's copy follows, unless it is newer.
   if (channel) channel.onmessage = event => {
     const bytes = event.data && bytesOf(event.data.bytes);
-    if (folder !== null && bytes && self.isKept(event.data.name) && !unkept.has(event.data.name))
+    if (folder !== null && !self.keepNothing && bytes && self.isKept(event.data.name) && !unkept.has(event.data.name))
       place(event.data.name, bytes);
   };
 

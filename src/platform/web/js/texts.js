@@ -122,6 +122,7 @@
       worldUnreachable: 'Die Weltbestenliste ist nicht erreichbar.',
       worldNoName: 'Ohne Namen in der Bestenliste wird das Spiel nicht gesendet.',
       worldWatching: 'Ein Spiel der Weltbestenliste wird gezeigt.',
+      worldWatchingLevel: 'Ein Spiel der Weltbestenliste wird gezeigt: {set}, Level {level}',
       boardWaiting: 'Level {level} wird noch gebaut…',
       rulesHeading: 'So wird gespielt',
       rules: 'Jede Kugel springt <b>genau so viele Felder</b> weit, wie die Zahl rechts neben ihrer Reihe angibt: ' +
@@ -243,6 +244,7 @@
       worldUnreachable: 'The world table cannot be reached.',
       worldNoName: 'Without a name in the table the game is not sent.',
       worldWatching: 'A game of the world table is shown.',
+      worldWatchingLevel: 'A game of the world table is shown: {set}, level {level}',
       boardWaiting: 'Level {level} is still being made…',
       rulesHeading: 'How to play',
       rules: 'Each ball jumps <b>exactly as many squares</b> as the number beside its row says: ' +

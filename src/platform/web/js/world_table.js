@@ -186,6 +186,12 @@
   };
 
   if (watching) {
+    self.storage.keepNothing = true;
+    // The status line says, level by level, that the game is watched.
+    self.levelShown = function (level) {
+      if (level > 0) tell('worldWatchingLevel', { set: self.setWords || { key: 'gameSet' }, level: level });
+      else tell('worldWatching');
+    };
     // The row's recording is the game's input, fetched before the game starts.
     Module.preRun = [].concat(Module.preRun || [], () => {
       addRunDependency('world-watch');
