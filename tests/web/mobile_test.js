@@ -340,8 +340,12 @@ async function lateLevelsOnce(context, url, seed) {
     await p.client.send('Emulation.setDeviceMetricsOverride', { width, height: 844, deviceScaleFactor: 2, mobile: true });
     await sleep(300);
   }
+  const shownAt = Date.now();
   await p.page.evaluate(() => window.setVisibility('visible'));   // drawn whole at the size of before
-  await sleep(100);
+  // once the game has drawn again: it may be in the middle of a delay, which
+  // it ends before it draws
+  await p.page.waitForFunction(() => !Module.talvoro.canvasCleared, { timeout: 5000, polling: 20 });
+  results.phoneDrawnAgainMs = Date.now() - shownAt;
   if (await canvasPixels(p.page) !== banded) throw new Error('the canvas drawn by changed bands differs from the whole');
   await p.page.close();
 }
