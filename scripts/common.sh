@@ -18,7 +18,7 @@ HARDENING_PACKAGES=(clang libclang-rt-14-dev)
 # desktop reads: dependencies, lintian, menu entry, AppStream, manual page.
 PACKAGE_PACKAGES=(dpkg-dev file lintian desktop-file-utils appstream groff-base man-db)
 # The browser build (web.sh) and its tests in headless Chromium.
-WEB_PACKAGES=(emscripten libstb-dev nodejs brotli)
+WEB_PACKAGES=(emscripten libstb-dev nodejs brotli zopfli)
 WEB_TEST_PACKAGES=(chromium)
 
 as_root() {

@@ -1,5 +1,7 @@
 // Serves a static folder (the browser build's page) on 127.0.0.1, gzipped
-// where the browser accepts it: node serve_web.js FOLDER [PORT] (0: any free port)
+// where the browser accepts it (a file's .gz beside it when there is one
+// newer than the file):
+// node serve_web.js FOLDER [PORT] (0: any free port)
 'use strict';
 const http = require('http');
 const fs = require('fs');
@@ -35,11 +37,27 @@ http.createServer((request, response) => {
   }
   const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
   let body;
-  if (/\bgzip\b/.test(request.headers['accept-encoding'] || '') && path.extname(file) !== '.png') {
+  // The .gz as the build wrote it (talvoro-server sends it too), unless the
+  // file changed after it.
+  const sibling = file + '.gz';
+  let fresh = false;
+  try { fresh = fs.statSync(sibling).mtimeMs >= stat.mtimeMs; } catch { fresh = false; }
+  if (/\bgzip\b/.test(request.headers['accept-encoding'] || '') && fresh) {
+    body = fs.readFileSync(sibling);
+    headers['Content-Encoding'] = 'gzip';
+  } else if (/\bgzip\b/.test(request.headers['accept-encoding'] || '') && path.extname(file) !== '.png') {
     body = gzip(file, stat);
     headers['Content-Encoding'] = 'gzip';
   } else {
     body = fs.readFileSync(file);
+  }
+  // Asked again whether it changed (a service worker's install): 304.
+  const tag = `"${body.length}-${Math.round(stat.mtimeMs)}${headers['Content-Encoding'] ? '-gz' : ''}"`;
+  headers.ETag = tag;
+  headers.Vary = 'Accept-Encoding';
+  if (request.headers['if-none-match'] === tag) {
+    response.writeHead(304, headers);
+    return response.end();
   }
   headers['Content-Length'] = body.length;
   response.writeHead(200, headers);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <regex>
 
 #include <httplib.h>
@@ -97,15 +98,15 @@ bool PageFiles::Serve(const httplib::Request& request, httplib::Response& respon
     if (path.empty())
         return false;
     std::string chosen = path;
-    // Text (HTML, scripts, JSON) the HTTP library compresses itself as the
-    // browser asks; the rest (the game's wasm and data) comes precompressed.
-    const bool compressedAnyway = CompressedByLibrary(TypeOf(path));
+    // A precompressed sibling (FILE.br, FILE.gz, written by the build) when
+    // the browser takes it; else text (HTML, scripts, JSON) is compressed by
+    // the HTTP library as it is sent.
+    bool precompressed = false;
     for (const auto& [coding, ending] : {std::pair{"br", ".br"}, std::pair{"gzip", ".gz"}}) {
-        if (compressedAnyway)
-            break;
         const std::string sibling = PageFilePath(root_, request.path + (request.path.back() == '/' ? "index.html" : "") + ending);
         if (!sibling.empty() && Accepts(request, coding)) {
             chosen = sibling;
+            precompressed = true;
             response.set_header("Content-Encoding", coding);
             break;
         }
@@ -122,9 +123,18 @@ bool PageFiles::Serve(const httplib::Request& request, httplib::Response& respon
         response.status = 304;
         return true;
     }
-    std::string bytes;
-    if (!ReadWhole(chosen, bytes))
+    auto bytes = std::make_shared<std::string>();
+    if (!ReadWhole(chosen, *bytes))
         return false;
-    response.set_content(std::move(bytes), TypeOf(path));
+    if (!precompressed || !CompressedByLibrary(TypeOf(path))) {
+        response.set_content(std::move(*bytes), TypeOf(path));
+        return true;
+    }
+    // The library would compress text once more: a body of known length
+    // from a provider it sends as it is.
+    const size_t length = bytes->size();
+    response.set_content_provider(length, TypeOf(path), [bytes](size_t offset, size_t size, httplib::DataSink& sink) {
+        return sink.write(bytes->data() + offset, size);
+    });
     return true;
 }

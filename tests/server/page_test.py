@@ -24,18 +24,20 @@ class PageTest(unittest.TestCase):
         files = {
             "index.html": b"<!doctype html>page", "sw.js": b"// worker", "talvoro.js": b"// game " * 100,
             "talvoro.wasm": b"\0asm", "manifest.webmanifest": b"{}", "icons/a.png": b"png",
-            "talvoro.0123abcd.js": b"// hashed",
+            "talvoro.0123abcd.js": b"// hashed", "words.js": b"// words " * 100,
         }
         for name, data in files.items():
             with open(os.path.join(root, name), "wb") as f:
                 f.write(data)
-        with open(os.path.join(root, "talvoro.wasm.gz"), "wb") as f:
-            f.write(gzip.compress(files["talvoro.wasm"]))
+        for name in ["talvoro.wasm", "words.js"]:
+            with open(os.path.join(root, name + ".gz"), "wb") as f:
+                f.write(gzip.compress(files[name]))
         with open(os.path.join(cls.folder.name, "secret.txt"), "w") as f:
             f.write("secret")
         os.symlink(os.path.join(cls.folder.name, "secret.txt"), os.path.join(root, "out.txt"))
         os.symlink(os.path.join(root, "sw.js"), os.path.join(root, "in.js"))
         cls.files = files
+        cls.server_root = root
         cls.server = harness.Server(os.path.join(cls.folder.name, "t.db"), ["--page", root])
 
     @classmethod
@@ -71,12 +73,17 @@ class PageTest(unittest.TestCase):
                                  (200, kind, cache, self.files[name]))
 
     def test_compressed_when_the_browser_takes_it(self):
-        # the wasm from its precompressed sibling, a script compressed as sent
-        for path, kind in [("/talvoro.wasm", "application/wasm"), ("/talvoro.js", "text/javascript; charset=utf-8")]:
+        # the wasm and a script from their precompressed siblings (the script
+        # not compressed a second time), a script without one compressed as sent
+        for path, kind in [("/talvoro.wasm", "application/wasm"), ("/words.js", "text/javascript; charset=utf-8"),
+                           ("/talvoro.js", "text/javascript; charset=utf-8")]:
             with self.subTest(path):
                 status, headers, body = self.get(path, {"Accept-Encoding": "gzip, deflate"})
                 self.assertEqual((status, headers.get("Content-Encoding"), headers["Content-Type"]), (200, "gzip", kind))
                 self.assertEqual(gzip.decompress(body), self.files[path[1:]])
+                if path == "/words.js":
+                    with open(os.path.join(self.server_root, "words.js.gz"), "rb") as f:
+                        self.assertEqual(body, f.read())   # the sibling as the build wrote it
                 status, headers, body = self.get(path)
                 self.assertEqual((status, headers.get("Content-Encoding"), body), (200, None, self.files[path[1:]]))
 

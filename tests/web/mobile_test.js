@@ -49,17 +49,31 @@ async function phone(context, url, width, height, prepare = async () => {}) {
       await client.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y }] });
     await sleep(after);
   };
+  // Where an element is; after holdLayout() asked of the page once: a
+  // query is a script run on the page's main thread (on a slowed CPU a
+  // task of the test's own, which the phone case would count as the page's).
+  let boxes = null;
+  const boxOf = async selector => {
+    if (boxes && boxes.has(selector)) return boxes.get(selector);
+    const box = await (await page.$(selector)).boundingBox();
+    if (boxes) boxes.set(selector, box);
+    return box;
+  };
   return {
     page,
     // The emulated screen as the phone shows it.
     shot: async file => fs.writeFileSync(file, Buffer.from((await client.send('Page.captureScreenshot', { format: 'png' })).data, 'base64')),
     client,
+    holdLayout: async selectors => {
+      boxes = new Map();
+      for (const selector of selectors) await boxOf(selector);
+    },
     key: async (key, after = 150) => {
-      const box = await (await page.$(`#pad button[data-key="${key}"]`)).boundingBox();
+      const box = await boxOf(`#pad button[data-key="${key}"]`);
       await touchAt(box.x + box.width / 2, box.y + box.height / 2, after);
     },
     cell: async (col, row, after = StepMs) => {
-      const box = await (await page.$('#screen')).boundingBox();
+      const box = await boxOf('#screen');
       await touchAt(box.x + cellX(col) * box.width, box.y + cellY(row) * box.height, after);
     },
   };
@@ -240,12 +254,12 @@ const canvasPixels = page => page.evaluate(() => {
 });
 
 // The thread time of each task of the renderers' main threads in a trace
-// (the long ones only: over 30 ms of the wall clock).
+// (those over 5 ms of the wall clock).
 function mainThreadTaskCpuMs(trace) {
   const events = trace.traceEvents || trace;
   const mains = new Set(events.filter(e => e.ph === 'M' && e.name === 'thread_name' && e.args.name === 'CrRendererMain')
                               .map(e => e.pid + ':' + e.tid));
-  return events.filter(e => e.ph === 'X' && e.name === 'ThreadControllerImpl::RunTask' && e.dur > 30000 &&
+  return events.filter(e => e.ph === 'X' && e.name === 'ThreadControllerImpl::RunTask' && e.dur > 5000 &&
                             mains.has(e.pid + ':' + e.tid))
                .map(e => (e.tdur || 0) / 1000);
 }
@@ -292,6 +306,7 @@ async function lateLevelsOnce(context, url, seed) {
   results.phoneDialogSeconds = +(await p.page.evaluate(() => Module.talvoro.testHooks.firstPresent / 1000)).toFixed(2);
   await p.key('2', 600);   // EGA
   await p.key('2', 1200);   // keyboard only
+  await p.holdLayout(['#screen', '#pad button[data-key="l"]']);   // the test's own queries before the measuring
   const titleAt = await p.page.evaluate(() => performance.now());
   await p.page.tracing.start({ categories: ['toplevel'] });
   await p.cell(3, 3, 1500);   // the title: a tap starts
@@ -325,8 +340,12 @@ async function lateLevelsOnce(context, url, seed) {
     await p.client.send('Emulation.setDeviceMetricsOverride', { width, height: 844, deviceScaleFactor: 2, mobile: true });
     await sleep(300);
   }
+  const shownAt = Date.now();
   await p.page.evaluate(() => window.setVisibility('visible'));   // drawn whole at the size of before
-  await sleep(100);
+  // once the game has drawn again: it may be in the middle of a delay, which
+  // it ends before it draws
+  await p.page.waitForFunction(() => !Module.talvoro.canvasCleared, { timeout: 5000, polling: 20 });
+  results.phoneDrawnAgainMs = Date.now() - shownAt;
   if (await canvasPixels(p.page) !== banded) throw new Error('the canvas drawn by changed bands differs from the whole');
   await p.page.close();
 }
@@ -455,30 +474,73 @@ async function manifest(url) {
     const size = `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;
     if (size !== icon.sizes) throw new Error(`${icon.src} is ${size}, not ${icon.sizes}`);
   }
+  // The first visit's transfer: the files the service worker keeps, each
+  // as the server sends it (its .gz beside it, which must be the file, or
+  // the file itself where the build kept none), and one language's data.
   const sw = fs.readFileSync(path.join(pageDir, 'sw.js'), 'utf8');
-  const files = JSON.parse('[' + /Files = \[(.*)\]/.exec(sw)[1].replace(/'/g, '"') + ']');
-  results.gzippedKB = Math.round(['sw.js', ...files].reduce((sum, file) =>
-    sum + zlib.gzipSync(fs.readFileSync(path.join(pageDir, file)), { level: 9 }).length, 0) / 1024);
-  // The goal is 250 KB; the page is not there yet (bench/README.md), and
-  // may not grow meanwhile.
-  if (results.gzippedKB >= 295) throw new Error(`the page is ${results.gzippedKB} KB gzipped`);
+  const list = name => JSON.parse('[' + new RegExp(name + ' = \\[(.*)\\]').exec(sw)[1].replace(/'/g, '"') + ']');
+  const sent = file => {
+    const plain = fs.readFileSync(path.join(pageDir, file)), gz = path.join(pageDir, file + '.gz');
+    if (!fs.existsSync(gz)) return plain.length;
+    const packed = fs.readFileSync(gz);
+    if (!zlib.gunzipSync(packed).equals(plain)) throw new Error(`${file}.gz is not ${file}`);
+    return packed.length;
+  };
+  const core = ['sw.js', ...list('Files')].reduce((sum, file) => sum + sent(file), 0);
+  const packs = list('Packs');
+  if (packs.join() !== 'de.data,en.data') throw new Error(`the languages' data are ${packs}`);
+  for (const pack of packs) results['gzippedKB_' + pack] = Math.round((core + sent(pack)) / 1024);
+  results.gzippedKB = Math.max(...packs.map(pack => results['gzippedKB_' + pack]));
+  if (results.gzippedKB >= 250) throw new Error(`the page is ${results.gzippedKB} KB gzipped`);
 }
 
-// Offline: a reload with the server stopped starts and plays; then a new
-// version served is used whole at the next start.
+// Offline: a reload with the server stopped starts and plays, in the
+// language of the first visit, whose data alone was fetched; a switch to
+// the other language offline says that it needs the network, and the
+// start that cannot fetch it offers the kept language; then a new version
+// served is used whole at the next start, keeps the kept language's data
+// again, and a switch with the network keeps the other's for play offline.
 async function offline(context, first) {
   const { server, url } = first;
   const page = await context.newPage();
   await testHooks(page);
-  await page.goto(url + '?pad');
-  await page.waitForFunction(() => Module.talvoro && Module.talvoro.startedAt, { timeout: 15000 });
+  const started = (language, ms = 15000) => page.waitForFunction(language =>
+    Module.talvoro && Module.talvoro.testHooks.presents > 0 && Module.talvoro.gameLanguage === language, { timeout: ms }, language);
+  // Whether the one cache holds [de.data, en.data].
+  const kept = () => page.evaluate(async () => {
+    const names = await caches.keys();
+    if (names.length !== 1) return names;
+    const cache = await caches.open(names[0]);
+    return Promise.all(['de.data', 'en.data'].map(async name => !!(await cache.match(name))));
+  });
+  const fetched = [], installed = {};
+  page.on('request', request => fetched.push(new URL(request.url()).pathname.split('/').pop()));
+  // The bytes the worker's install got over the network for each file: the
+  // page had just fetched them, so the server's answer is that they did
+  // not change (a 304, which the browser's cache turns into its copy).
+  context.on('targetcreated', async target => {
+    if (target.type() !== 'service_worker') return;
+    const session = await target.createCDPSession();
+    const names = {};
+    session.on('Network.responseReceived', e => { names[e.requestId] = e.response.url.split('/').pop(); });
+    session.on('Network.loadingFinished', e => { installed[names[e.requestId]] = e.encodedDataLength; });
+    await session.send('Network.enable');
+  });
+  await page.goto(url + '?pad&lang=en');
+  await started('en');
+  const datas = fetched.filter(name => /\.data$|^texts\.js$/.test(name));
+  if (datas.join() !== 'en.data') throw new Error(`a first visit in English fetched ${datas}`);
   await page.waitForFunction(() => navigator.serviceWorker.controller || navigator.serviceWorker.ready.then(() => true),
                              { timeout: 15000 });
   await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => caches.match('en.data').then(Boolean), { timeout: 15000, polling: 200 });
+  if (JSON.stringify(await kept()) !== '[false,true]') throw new Error(`the languages' data kept: ${JSON.stringify(await kept())}`);
+  if (!(installed['index.wasm'] < 1024 && installed['index.js'] < 1024))
+    throw new Error(`the worker's install fetched the page's files again: ${JSON.stringify(installed)}`);
   await stop(server);
   const port = new URL(url).port;
   await page.goto(url + '?lang=en');
-  await page.waitForFunction(() => Module.talvoro && Module.talvoro.testHooks.presents > 0, { timeout: 15000 });
+  await started('en');
   await page.keyboard.press('2');
   await page.keyboard.press('2');
   await sleep(1500);
@@ -487,6 +549,17 @@ async function offline(context, first) {
   await page.keyboard.press('ArrowDown');
   await expectFrame(page, [1, 2], 'offline');
 
+  await page.click('#language button[data-lang="de"]');
+  await page.waitForFunction(() => document.getElementById('reload-note').dataset.text === 'languageNeedsNetwork' &&
+    !document.getElementById('reload-note').hidden, { timeout: 10000 });
+  await page.reload();   // at ?lang=de now
+  await page.waitForFunction(() => document.querySelector('#loading p').textContent.includes('de.data konnte nicht geladen werden'),
+                             { timeout: 15000 });
+  const offer = await page.waitForSelector('#loading button:nth-of-type(2)', { timeout: 5000 });
+  if (await offer.evaluate(b => b.textContent) !== 'Auf Englisch spielen') throw new Error('no start in English offered');
+  await Promise.all([page.waitForNavigation(), offer.click()]);
+  await started('en');
+
   // A new version: one changed file, and the worker the build would write.
   const next = path.join(workDir, 'page-next');
   fs.rmSync(next, { recursive: true, force: true });
@@ -494,19 +567,28 @@ async function offline(context, first) {
   fs.appendFileSync(path.join(next, 'page.css'), '\n/* next */\n');
   fs.writeFileSync(path.join(next, 'index.html'),
     fs.readFileSync(path.join(next, 'index.html'), 'utf8').replace('<body>', '<body data-next="yes">'));
-  const files = /Files = \[(.*)\]/.exec(fs.readFileSync(path.join(pageDir, 'sw.js'), 'utf8'))[1].replace(/'|\s/g, '');
+  const sw = fs.readFileSync(path.join(pageDir, 'sw.js'), 'utf8');
+  const list = name => new RegExp(name + ' = \\[(.*)\\]').exec(sw)[1].replace(/'|\s/g, '').split(',').join(';');
   execFileSync('cmake', [`-DPAGE_DIR=${next}`, '-DVERSION=next', `-DTEMPLATE=${path.join(__dirname, '../../src/platform/web/offline/sw.js.in')}`,
-    `-DFILES=${files.split(',').join(';')}`, '-P', path.join(__dirname, '../../src/platform/web/offline/service_worker.cmake')]);
+    `-DFILES=${list('Files')}`, `-DPACKS=${list('Packs')}`, '-P', path.join(__dirname, '../../src/platform/web/offline/service_worker.cmake')]);
   const second = await serve(next, port);
   await page.reload();   // the old version still, while the new one is fetched
   await page.waitForFunction(() => caches.keys().then(k => k.length === 1 && k[0].startsWith('talvoro-next-')),
                              { timeout: 20000, polling: 200 });
   await page.reload();
-  await page.waitForFunction(() => Module.talvoro && Module.talvoro.testHooks.presents > 0, { timeout: 15000 });
+  await started('en');
   const whole = await page.evaluate(async () => document.body.dataset.next === 'yes' &&
     (await (await fetch('page.css')).text()).includes('/* next */'));
   if (!whole) throw new Error('the new version is not used whole');
+  if (JSON.stringify(await kept()) !== '[false,true]') throw new Error(`the new version keeps ${JSON.stringify(await kept())}`);
+
+  await page.click('#language button[data-lang="de"]');
+  await page.waitForFunction(() => caches.match('de.data').then(Boolean), { timeout: 15000, polling: 200 });
+  if (await page.evaluate(() => document.getElementById('reload-note').dataset.text) !== 'languageNext')
+    throw new Error('the switch with the network says it needs the network');
   await stop(second.server);
+  await page.reload();
+  await started('de');
   await page.close();
 }
 

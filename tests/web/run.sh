@@ -24,7 +24,7 @@ if [ ! -d "$WEB_DIR/node_modules/puppeteer-core" ]; then
     (cd "$WEB_DIR" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 fi
 build_web
-cmake --build "$BUILD_DIR" --target talvoro talvoro-server talvoro-e2e-scripts talvoro-bench-puzzles -- -j"$(nproc)"
+cmake --build "$BUILD_DIR" --target talvoro talvoro-server talvoro-e2e-scripts talvoro-bench-puzzles talvoro-levels -- -j"$(nproc)"
 
 WEB_BUILD="$WEB_BUILD_DIR"
 echo "== The Node build against the native program"

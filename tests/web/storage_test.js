@@ -246,9 +246,14 @@ async function blockedUpgrade(context) {
 
 // A download fails or arrives short: a line names the file and offers a
 // reload; the game never starts.
-function brokenDownload(file, cut) {
+// A part of the page missing or cut short: the loading box says which, in
+// the page's language (the line of a missing index.js is the page's own,
+// index.html's), and offers a reload.
+const CouldNotLoad = { de: ' konnte nicht geladen werden', en: ' could not be loaded' };
+function brokenDownload(file, cut, lang = 'en') {
   return async context => {
     const page = await openPage(context, {
+      lang: lang,
       respond: request => {
         if (!request.url().endsWith('/' + file)) return false;
         if (!cut) return request.respond({ status: 404, contentType: 'text/plain', body: 'not found' });
@@ -257,8 +262,8 @@ function brokenDownload(file, cut) {
       },
     });
     try {
-      await page.waitForFunction(file => document.querySelector('#loading p').textContent.includes(file + ' could not be loaded') &&
-        document.querySelector('#loading button'), { timeout: 8000 }, file);
+      await page.waitForFunction(line => document.querySelector('#loading p').textContent.includes(line) &&
+        document.querySelector('#loading button'), { timeout: 8000 }, file + CouldNotLoad[lang]);
     } catch (error) {
       throw new Error(`the page says "${await page.$eval('#loading', e => e.textContent)}"`);
     }
@@ -308,8 +313,10 @@ const Cases = [
   ['a blocked upgrade', blockedUpgrade],
   ['index.js missing', brokenDownload('index.js')],
   ['index.wasm missing', brokenDownload('index.wasm')],
-  ['index.data missing', brokenDownload('index.data')],
-  ['index.data cut short', brokenDownload('index.data', true)],
+  ['index.js missing, in German', brokenDownload('index.js', false, 'de')],
+  ['en.data missing', brokenDownload('en.data')],
+  ['en.data cut short', brokenDownload('en.data', true)],
+  ['de.data cut short, in German', brokenDownload('de.data', true, 'de')],
   ['a reload during name entry', reloadMidName],
   ['a key after the end', keyAfterEnd],
 ];

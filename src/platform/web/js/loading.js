@@ -16,14 +16,13 @@
     text.textContent = self.text('loading', { kb: Math.round(got / 1024) });
   }
 
-  // Emscripten reports the data package as "... (loaded/total)".
-  Module.setStatus = function (message) {
-    const counts = /\((\d+)\/(\d+)\)/.exec(message);
-    if (counts) {
-      loaded.data = +counts[1];
-      total.data = +counts[2];
-      show();
-    }
+  // The data package's bytes so far (js/data.js), of `all` when the
+  // transfer names its length.
+  self.dataProgress = function (got, all) {
+    loaded.data = got;
+    total.data = all;
+    if (!all) sizeUnknown = true;
+    show();
   };
 
   Module.instantiateWasm = function (imports, done) {

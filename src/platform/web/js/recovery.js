@@ -22,6 +22,16 @@
     box.appendChild(button('reload', null, () => location.reload()));
   };
 
+  // The game's package of this language did not arrive, and the other
+  // language's is kept: a start in that language.
+  self.offerLanguage = function (code) {
+    const box = document.getElementById('loading');
+    box.appendChild(button(code === 'de' ? 'playGerman' : 'playEnglish', null, () => {
+      self.setLanguage(code);
+      location.reload();
+    }));
+  };
+
   // The program stopped before its game began: the loading box says why
   // and what can be done (links or buttons in `offers`), never loading on.
   self.notStarted = function (text, offers) {

@@ -1,8 +1,8 @@
-// The page's words in German and English. The language: ?lang=de|en in the
-// address, else the one the player chose before (kept in local storage),
-// else the browser's first language that is German or English, else
-// English. text(key, values) fills {name} places from `values`. The game
-// gets the language as --lang when it starts; the switch on the page
+// The page's words in German and English. The language: as index.html
+// chose it (talvoroLanguage: ?lang=de|en in the address, else the one the
+// player chose before, else the browser's, else English).
+// text(key, values) fills {name} places from `values`. The game gets the
+// language as --lang when it starts; the switch on the page
 // changes every word of the page at once (the status line and the set's
 // name and links too) and says that the game's screen changes with a
 // reload.
@@ -49,6 +49,10 @@
       languageDe: 'Deutsch',
       languageEn: 'Englisch',
       languageNext: 'Das Spiel selbst spricht Deutsch, sobald die Seite neu geladen ist.',
+      languageNeedsNetwork: 'Das Spiel selbst spricht Deutsch, sobald die Seite mit Netz neu geladen ist: ' +
+        'seine deutschen Bilder sind noch nicht gesichert.',
+      playGerman: 'Auf Deutsch spielen',
+      playEnglish: 'Auf Englisch spielen',
       practice: 'Übung',
       practiceSwitch: 'Übung: ohne Uhr und Bestenliste, mit Zurücknehmen und Tipps',
       practiceNext: 'Ab dem nächsten Start wird geübt.',
@@ -167,6 +171,10 @@
       languageDe: 'German',
       languageEn: 'English',
       languageNext: 'The game itself speaks English once the page is reloaded.',
+      languageNeedsNetwork: 'The game itself speaks English once the page is reloaded with the network: ' +
+        'its English pictures are not kept yet.',
+      playGerman: 'Play in German',
+      playEnglish: 'Play in English',
       practice: 'Practice',
       practiceSwitch: 'Practice: no clock, no high scores, with undo and hints',
       practiceNext: 'The next start is practice.',
@@ -246,23 +254,8 @@
         'Every new level adds 40 seconds to the clock.',
     },
   };
-  const StoreKey = 'talvoro.lang';
-
-  function chosen() {
-    const asked = new URLSearchParams(location.search).get('lang');
-    if (asked in Texts) return asked;
-    try {
-      const kept = localStorage.getItem(StoreKey);
-      if (kept in Texts) return kept;
-    } catch (e) { /* storage blocked: the browser's languages decide */ }
-    for (const tag of navigator.languages || [navigator.language || '']) {
-      const code = String(tag).slice(0, 2).toLowerCase();
-      if (code in Texts) return code;
-    }
-    return 'en';
-  }
-
-  self.language = chosen();
+  const StoreKey = 'talvoro.lang';   // where index.html finds the language chosen before
+  self.language = window.talvoroLanguage in Texts ? window.talvoroLanguage : 'en';
   self.gameLanguage = self.language;   // what the game speaks until it starts again
   Module.arguments = (Module.arguments || []).concat(['--lang', self.language]);
 
