@@ -145,6 +145,10 @@ async function sendAndWatch(context, url, keys) {
   }
   // Watched: the row's recording is the page's input.
   const keptBefore = await page.evaluate(keptInStore);
+  await page.evaluateOnNewDocument(() => {
+    new MutationObserver(() => { if (document.body.classList.contains('name-wanted')) window.nameWantedSeen = true; })
+      .observe(document.documentElement, { subtree: true, attributes: true, attributeFilter: ['class'] });
+  });
   await page.click('#world-top a');
   await page.waitForFunction(() => Module.talvoro && Module.talvoro.testHooks.presents > 0 &&
                              Module.arguments.includes('--input'), { timeout: 20000 });
@@ -168,6 +172,9 @@ async function sendAndWatch(context, url, keys) {
     FS.readFile(name, { encoding: 'utf8' }).includes('Web')), { timeout: 120000, polling: 500 });
   await page.waitForFunction(() => Module.talvoro.storage.settled(), { timeout: 10000 });
   if (await page.evaluate(keptInStore) !== keptBefore) throw new Error('watching a game changed the viewer\'s kept files');
+  // Its result and its name entry are the other player's.
+  if (await page.$eval('#share', b => !b.hidden)) throw new Error('the watched game\'s result is offered to share');
+  if (await page.evaluate(() => window.nameWantedSeen === true)) throw new Error('the viewer was asked to type the watched game\'s name');
 }
 
 // The page's kept files in the browser's store, as one text.

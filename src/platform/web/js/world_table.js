@@ -187,6 +187,10 @@
 
   if (watching) {
     self.storage.keepNothing = true;
+    // Its result and its name entry are the other player's: the viewer is
+    // offered no Share and not asked to type.
+    self.resultToShare = function () {};
+    self.setTextWanted = function () {};
     // The status line says, level by level, that the game is watched.
     self.levelShown = function (level) {
       if (level > 0) tell('worldWatchingLevel', { set: self.setWords || { key: 'gameSet' }, level: level });
