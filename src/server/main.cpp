@@ -103,7 +103,7 @@ int Serve(const ServerOptions& options)
     }
     if (!options.portFile.empty())
         std::ofstream(options.portFile) << port << "\n";
-    std::printf(Said(options.language, "Talvoro wird auf http://%s:%d/ geliefert (Strg+C beendet)\n",
+    std::printf(Said(options.language, "Talvoro läuft auf http://%s:%d/ (Strg+C beendet)\n",
                      "Talvoro is served on http://%s:%d/ (Ctrl+C stops)\n"), options.host.c_str(), port);
     std::fflush(stdout);
     running = &server;
