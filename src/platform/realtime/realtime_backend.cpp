@@ -66,8 +66,14 @@ void RealtimeBackend::Settle()
     const int64_t now = NowUs();
     PlatformApplyDue(gameMs_);
     Tick(now);
-    if (pacing_.Due(now))
+    presentOwed_ = !pacing_.Due(now);
+    if (!presentOwed_)
         PresentIfChanged();
+}
+
+int64_t RealtimeBackend::UntilOwedPresent(int64_t us) const
+{
+    return presentOwed_ ? std::min(us, pacing_.UsUntilDue(NowUs())) : us;
 }
 
 void RealtimeBackend::Pump()
@@ -106,7 +112,9 @@ void RealtimeBackend::Wait(uint16_t ms)
         // The last stretch is only yielded, for an exact end. A controller
         // is looked at as often as in an idle wait: a press and release
         // within one long sleep would otherwise never be seen.
-        SleepForInput(left > timing_.spinBelowUs ? std::min(left - timing_.wakeEarlyUs, IdleWaitLimitMs() * 1000) : 0);
+        SleepForInput(left > timing_.spinBelowUs
+                          ? UntilOwedPresent(std::min(left - timing_.wakeEarlyUs, IdleWaitLimitMs() * 1000))
+                          : 0);
     }
     if (ms > 0)
         Advance(gameMs_ + ms);
@@ -128,7 +136,7 @@ void RealtimeBackend::SleepUntil(int64_t untilUs)
         const int64_t left = untilUs - NowUs();
         if (left <= 0 || PlatformInputPending())
             return;
-        SleepForInput(std::min(left, IdleWaitLimitMs() * 1000));
+        SleepForInput(UntilOwedPresent(std::min(left, IdleWaitLimitMs() * 1000)));
         HoldWhileAway();
         Settle();
     }

@@ -73,6 +73,9 @@ private:
     // Sleeps (input wakes it) until the wall clock reaches `untilUs` or
     // real input waits.
     void SleepUntil(int64_t untilUs);
+    // A sleep of `us` cut short to when the present that the pacing held
+    // back may be made.
+    int64_t UntilOwedPresent(int64_t us) const;
 
     RealtimeTiming timing_;
     int64_t gameMs_ = 0;
@@ -81,6 +84,7 @@ private:
     int64_t heldUs_ = 0;                   // the clock held so far, in all
     std::optional<int64_t> heldSinceUs_;   // steady time the hold began
     PresentPacing pacing_;
+    bool presentOwed_ = false;   // the last settle's present was held back
     bool soundStarted_ = false;
     int soundStarts_ = 0;   // the sink's starts, as last seen
 };

@@ -15,6 +15,8 @@ public:
         lastUs_ = nowUs;
         return true;
     }
+    // How long from `nowUs` until a present may happen again.
+    int64_t UsUntilDue(int64_t nowUs) const { return nowUs - lastUs_ < MinIntervalUs ? lastUs_ + MinIntervalUs - nowUs : 0; }
 
 private:
     static constexpr int64_t MinIntervalUs = 4000;
