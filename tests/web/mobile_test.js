@@ -342,8 +342,8 @@ async function lateLevelsOnce(context, url, seed) {
   }
   const shownAt = Date.now();
   await p.page.evaluate(() => window.setVisibility('visible'));   // drawn whole at the size of before
-  // once the game has drawn again: it may be in the middle of a delay, which
-  // it ends before it draws
+  // once the game has drawn again (at its next pass, within the pacing of
+  // presents, even in the middle of a delay)
   await p.page.waitForFunction(() => !Module.talvoro.canvasCleared, { timeout: 5000, polling: 20 });
   results.phoneDrawnAgainMs = Date.now() - shownAt;
   if (await canvasPixels(p.page) !== banded) throw new Error('the canvas drawn by changed bands differs from the whole');
