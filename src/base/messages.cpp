@@ -11,6 +11,8 @@ MessageTable current;
 
 void UseMessages(MessageTable table) { current = table; }
 
+MessageTable MessagesInUse() { return current; }
+
 std::string FillPlaces(std::string_view line, std::initializer_list<std::string_view> values)
 {
     std::string out;
@@ -26,11 +28,13 @@ std::string FillPlaces(std::string_view line, std::initializer_list<std::string_
     return out;
 }
 
-std::string SayList(Msg id, std::initializer_list<std::string_view> values)
+std::string SayList(Msg id, std::initializer_list<std::string_view> values) { return SayListIn(current, id, values); }
+
+std::string SayListIn(MessageTable table, Msg id, std::initializer_list<std::string_view> values)
 {
     const size_t index = static_cast<size_t>(id);
-    if (index < current.size())
-        return FillPlaces(current[index].text, values);
+    if (index < table.size())
+        return FillPlaces(table[index].text, values);
     std::string out = "message " + std::to_string(index);
     for (const std::string_view value : values)
         out.append(" [").append(value).append("]");

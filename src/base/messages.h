@@ -154,8 +154,11 @@ constexpr bool CompleteTable(MessageTable table)
 // The table every later Say reads. Until one is given, Say names the line
 // by its number with its values (the tools and tests that never choose).
 void UseMessages(MessageTable table);
+MessageTable MessagesInUse();
 
-// The line `id` with {0}, {1}, ... replaced by `values` (texts).
+// The line `id` of `table` with {0}, {1}, ... replaced by `values` (texts);
+// SayList reads the table in use.
+std::string SayListIn(MessageTable table, Msg id, std::initializer_list<std::string_view> values);
 std::string SayList(Msg id, std::initializer_list<std::string_view> values);
 template <typename... Values>
 std::string Say(Msg id, const Values&... values)

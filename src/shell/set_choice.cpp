@@ -244,32 +244,22 @@ SetForRecords ChosenSetRecords()
 
 namespace {
 
-// The set's name, each line's words given by `say`.
-template <typename SayLine>
-std::string NameOfSet(const SayLine& say)
+// The set's name in the words of `lines`.
+std::string NameOfSet(MessageTable lines)
 {
     if (request.levelsGiven) {
         const std::string name = std::filesystem::path(request.levelsDir).filename().string();
-        return say(Msg::SetLevelsOf, name.empty() ? request.levelsDir : name);
+        return SayListIn(lines, Msg::SetLevelsOf, {name.empty() ? request.levelsDir : name});
     }
     if (request.daily)
-        return say(Msg::SetPuzzleOf, request.date);
+        return SayListIn(lines, Msg::SetPuzzleOf, {request.date});
     if (!request.seedText.empty())
-        return say(Msg::SetPuzzles, request.seedText);
+        return SayListIn(lines, Msg::SetPuzzles, {request.seedText});
     return "";
 }
 
 }  // namespace
 
-std::string SetName()
-{
-    return NameOfSet([](Msg id, const std::string& value) { return Say(id, value); });
-}
+std::string SetName() { return NameOfSet(MessagesInUse()); }
 
-std::string SetName(Language language)
-{
-    const MessageTable lines = TextsOf(language).messages;
-    return NameOfSet([&](Msg id, const std::string& value) {
-        return FillPlaces(lines[static_cast<size_t>(id)].text, {value});
-    });
-}
+std::string SetName(Language language) { return NameOfSet(TextsOf(language).messages); }

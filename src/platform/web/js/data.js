@@ -19,7 +19,7 @@
     if (!Array.isArray(list)) throw new Error(self.text('short', { got: bytes.length, want: '?' }));
     const want = list.reduce((sum, file) => sum + file[1], 4 + length);
     if (bytes.length !== want) throw new Error(self.text('short', { got: bytes.length, want: want }));
-    return { list: list, at: 4 + length, want: want };
+    return { list: list, at: 4 + length };
   }
 
   // Read as it arrives, for the loading box's count.
